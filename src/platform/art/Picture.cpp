@@ -1,0 +1,47 @@
+#include "platform/art/Picture.h"
+
+#include <unordered_map>
+
+#include "platform/art/pictures/Catalogue.h"
+
+namespace {
+
+struct Registry {
+  std::vector<std::string> names;
+  std::unordered_map<std::string_view, Picture (*)()> makers;
+};
+
+const Registry& TheRegistry() {
+  static const Registry registry = [] {
+    Registry r;
+    for (auto list : {art::PiecePictures(), art::TilePictures(), art::EffectPictures(), art::HeroPictures(),
+                      art::GodPictures(), art::DemonPictures(), art::StagePictures(), art::ItemPictures(),
+                      art::UiPictures(), art::IconPictures(), art::BackgroundPictures()}) {
+      for (const art::PictureMaker& m : list) {
+        r.names.emplace_back(m.name);
+        r.makers.emplace(m.name, m.make);
+      }
+    }
+    return r;
+  }();
+  return registry;
+}
+
+Picture Placeholder() {
+  constexpr int kSize = 32;
+  Picture pic{kSize, kSize, std::vector<uint32_t>(kSize * kSize)};
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) pic.pixels[y * kSize + x] = ((x / 8 + y / 8) % 2) ? 0xFF00FFFFu : 0x000000FFu;
+  }
+  return pic;
+}
+
+}  // namespace
+
+const std::vector<std::string>& PictureNames() { return TheRegistry().names; }
+
+Picture MakePicture(std::string_view name) {
+  const auto& makers = TheRegistry().makers;
+  const auto it = makers.find(name);
+  return it == makers.end() ? Placeholder() : it->second();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// RGBA8888 as 0xRRGGBBAA, row 0 at the top, straight (not premultiplied) alpha.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+};
+
+// Every picture the art module makes, in a fixed order.
+const std::vector<std::string>& PictureNames();
+
+// An unknown name gives a magenta and black checker, so a missing picture shows on screen.
+Picture MakePicture(std::string_view name);

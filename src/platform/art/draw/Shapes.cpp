@@ -1,0 +1,78 @@
+#include "platform/art/draw/Shapes.h"
+
+namespace art {
+
+float Arc::Distance(Vec2 p) const {
+  const Vec2 q = p - c;
+  float angle = std::atan2(q.y, q.x);
+  // Bring the angle into [from, from + 2 pi) before testing the range.
+  while (angle < from) angle += 2 * kPi;
+  while (angle >= from + 2 * kPi) angle -= 2 * kPi;
+  if (angle <= to) return std::abs(Length(q) - r) - width / 2;
+  const float toStart = Length(q - Polar(from, r));
+  const float toEnd = Length(q - Polar(to, r));
+  return std::min(toStart, toEnd) - width / 2;
+}
+
+Polygon::Polygon(std::vector<Vec2> pts) : points(std::move(pts)) {
+  box = {1e9f, 1e9f, -1e9f, -1e9f};
+  for (Vec2 v : points) box = box.Join({v.x, v.y, v.x, v.y});
+}
+
+float Polygon::Distance(Vec2 p) const {
+  const size_t n = points.size();
+  float d2 = Dot(p - points[0], p - points[0]);
+  bool inside = false;
+  for (size_t i = 0, j = n - 1; i < n; j = i++) {
+    const Vec2 e = points[j] - points[i];
+    const Vec2 w = p - points[i];
+    const float len2 = Dot(e, e);
+    const Vec2 b = w - e * (len2 > 0 ? Clamp01(Dot(w, e) / len2) : 0);
+    d2 = std::min(d2, Dot(b, b));
+    const bool c1 = p.y >= points[i].y, c2 = p.y < points[j].y, c3 = e.x * w.y > e.y * w.x;
+    if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) inside = !inside;
+  }
+  return inside ? -std::sqrt(d2) : std::sqrt(d2);
+}
+
+Polygon Star(Vec2 c, int points, float outer, float inner, float turn) {
+  std::vector<Vec2> pts;
+  for (int i = 0; i < points * 2; ++i) {
+    pts.push_back(c + Polar(turn + i * kPi / points, i % 2 ? inner : outer));
+  }
+  return Polygon(std::move(pts));
+}
+
+Polygon Regular(Vec2 c, int sides, float radius, float turn) {
+  std::vector<Vec2> pts;
+  for (int i = 0; i < sides; ++i) pts.push_back(c + Polar(turn + i * 2 * kPi / sides, radius));
+  return Polygon(std::move(pts));
+}
+
+AnyOf<Capsule> Chain(const std::vector<Vec2>& points, float r0, float r1) {
+  AnyOf<Capsule> chain;
+  const size_t n = points.size();
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const float t0 = float(i) / float(n - 1), t1 = float(i + 1) / float(n - 1);
+    chain.parts.emplace_back(points[i], points[i + 1], Mix(r0, r1, t0), Mix(r0, r1, t1));
+  }
+  return chain;
+}
+
+Field::Field(Box box, float cell, float reach) : box_(box), cell_(cell), reach_(reach) {
+  w_ = std::max(2, int((box.x1 - box.x0) / cell) + 2);
+  h_ = std::max(2, int((box.y1 - box.y0) / cell) + 2);
+  d_.assign(size_t(w_) * h_, reach);
+}
+
+float Field::Distance(Vec2 p) const {
+  const float fx = (p.x - box_.x0) / cell_, fy = (p.y - box_.y0) / cell_;
+  if (fx < 0 || fy < 0 || fx >= w_ - 1 || fy >= h_ - 1) return reach_;
+  const int i = int(fx), j = int(fy);
+  const float tx = fx - i, ty = fy - j;
+  const float* row0 = &d_[j * w_ + i];
+  const float* row1 = row0 + w_;
+  return Mix(Mix(row0[0], row0[1], tx), Mix(row1[0], row1[1], tx), ty);
+}
+
+}  // namespace art

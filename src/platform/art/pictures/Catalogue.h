@@ -1,0 +1,27 @@
+// Each subject file lists the pictures it makes; Picture.cpp joins the lists.
+#pragma once
+
+#include <span>
+
+#include "platform/art/Picture.h"
+
+namespace art {
+
+struct PictureMaker {
+  const char* name;
+  Picture (*make)();
+};
+
+std::span<const PictureMaker> PiecePictures();
+std::span<const PictureMaker> TilePictures();
+std::span<const PictureMaker> EffectPictures();
+std::span<const PictureMaker> HeroPictures();
+std::span<const PictureMaker> GodPictures();
+std::span<const PictureMaker> DemonPictures();
+std::span<const PictureMaker> StagePictures();
+std::span<const PictureMaker> ItemPictures();
+std::span<const PictureMaker> UiPictures();
+std::span<const PictureMaker> IconPictures();
+std::span<const PictureMaker> BackgroundPictures();
+
+}  // namespace art

@@ -1,0 +1,7 @@
+#include "platform/art/pictures/Catalogue.h"
+
+namespace art {
+
+std::span<const PictureMaker> IconPictures() { return {}; }
+
+}  // namespace art
