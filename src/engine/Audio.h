@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+// What a sound back end does for the audio sources; the engine runs without one (headless).
+class AudioMixer {
+ public:
+  virtual ~AudioMixer() = default;
+  virtual void Play(const void* source, const std::string& clip, bool loop, float volume) = 0;
+  virtual void Stop(const void* source) = 0;
+  // A muted source keeps playing silently, so unmuting resumes it where it has got to.
+  virtual void SetMute(const void* source, bool mute, float volume) = 0;
+  // Length of a clip in seconds; 0 when the clip is unknown.
+  virtual float ClipLength(const std::string& clip) const = 0;
+};
+
+class AudioSource : public Component {
+ public:
+  ~AudioSource() override;
+  std::string clip;
+  bool loop = false;
+  float volume = 1;
+  bool playOnAwake = false;
+
+  void Play();
+  void Stop();
+  bool mute() const { return mute_; }
+  void SetMute(bool mute);
+  bool isPlaying() const { return playing_; }
+  float time() const { return time_; }  // seconds into the clip
+
+  // Advances the play position by real seconds; a clip that is not looping ends.
+  void Advance(float dt);
+
+ private:
+  AudioMixer* Mixer() const;
+  bool playing_ = false;
+  bool mute_ = false;
+  float time_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/CanvasOrder.h"
+#include "engine/Engine.h"
+
+namespace engine {
+
+namespace {
+constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
+constexpr Color kDisabledTint{0.55f, 0.55f, 0.55f, 0.6f};
+
+struct WorldSprite {
+  int order;
+  float z;
+  size_t index;
+  DrawCommand command;
+};
+}  // namespace
+
+DrawList BuildDrawList(const Engine& engine) {
+  DrawList list;
+  Camera* cam = engine.mainCamera();
+  list.background = cam ? cam->background : colors::black;
+  float pixels = static_cast<float>(Engine::screenHeight) / (2 * (cam ? cam->orthographicSize : 5.f));
+
+  std::vector<WorldSprite> sprites;
+  engine.ForEachObject([&](GameObject& o) {
+    if (!o.activeInHierarchy() || engine.IsOnCanvas(o)) return;
+    auto* sprite = o.GetComponent<SpriteRenderer>();
+    if (!sprite || !sprite->enabled || sprite->DrawnPicture().empty() || sprite->color.a <= 0) return;
+    Vector3 p = o.transform.position();
+    Vector3 scale = o.transform.lossyScale();
+    Vector2 centre = engine.WorldToScreen(p);
+    float w = sprite->size.x * std::abs(scale.x) * pixels, h = sprite->size.y * std::abs(scale.y) * pixels;
+    DrawCommand cmd;
+    cmd.picture = sprite->DrawnPicture();
+    cmd.dest = {centre.x - w / 2, centre.y - h / 2, w, h};
+    cmd.rotation = o.transform.rotation();
+    cmd.color = sprite->color;
+    cmd.flipX = sprite->flipX != (scale.x < 0);
+    sprites.push_back({sprite->sortingOrder, p.z, sprites.size(), std::move(cmd)});
+  });
+  // Higher sorting order on top; within one order, nearer the camera (smaller z) on top.
+  std::stable_sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
+    if (a.order != b.order) return a.order < b.order;
+    return a.z > b.z;
+  });
+  for (auto& s : sprites) list.commands.push_back(std::move(s.command));
+
+  ForEachCanvasObject(engine, [&](GameObject& o) {
+    auto* rect = o.GetComponent<RectTransform>();
+    if (!rect) return;
+    Vector3 p = o.transform.position();
+    Vector3 scale = o.transform.lossyScale();
+    float w = rect->size.x * std::abs(scale.x), h = rect->size.y * std::abs(scale.y);
+    Vector2 centre = Engine::CanvasToScreen(p);
+    Rect dest{centre.x - w / 2, centre.y - h / 2, w, h};
+    if (auto* image = o.GetComponent<Image>(); image && image->enabled && !image->sprite.empty()) {
+      DrawCommand cmd;
+      cmd.picture = image->sprite;
+      cmd.dest = dest;
+      cmd.rotation = o.transform.rotation();
+      cmd.color = image->color;
+      if (auto* button = o.GetComponent<Button>()) {
+        if (!button->interactable) cmd.color = cmd.color * kDisabledTint;
+        else if (button->pressed) cmd.color = cmd.color * kPressedTint;
+      }
+      cmd.fill = image->fillMethod;
+      cmd.fillAmount = std::clamp(image->fillAmount, 0.f, 1.f);
+      if (cmd.color.a > 0) list.commands.push_back(std::move(cmd));
+    }
+    if (auto* text = o.GetComponent<Text>(); text && text->enabled && !text->text.empty()) {
+      DrawCommand cmd;
+      cmd.kind = DrawCommand::Kind::Text;
+      cmd.dest = dest;
+      cmd.color = text->color;
+      cmd.text = text->text;
+      cmd.fontSize = static_cast<int>(static_cast<float>(text->fontSize) * std::abs(scale.y));
+      cmd.align = text->alignment;
+      if (cmd.color.a > 0) list.commands.push_back(std::move(cmd));
+    }
+  });
+  return list;
+}
+
+}  // namespace engine

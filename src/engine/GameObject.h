@@ -1,0 +1,129 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+class Engine;
+class Scene;
+class GameObject;
+
+// Anything attached to an object: the game's behaviours and the engine's built-ins.
+class Component {
+ public:
+  virtual ~Component() = default;
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  Engine& engine() const;
+  virtual bool IsBehaviour() const { return false; }
+
+ private:
+  friend class GameObject;
+  GameObject* owner_ = nullptr;
+};
+
+class GameObject {
+ public:
+  GameObject(Scene& scene, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  std::string name;
+  std::string tag = "Untagged";
+  Transform transform{*this};
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+  bool CompareTag(std::string_view t) const { return tag == t; }
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Calls the operation of that name on every behaviour of the object that offers it, as
+  // animation events and scene bindings do.
+  void SendMessage(std::string_view message);
+
+  Scene& scene() const { return *scene_; }
+  Engine& engine() const;
+  ObjectId id() const { return id_; }
+  const ObjectRegistry& registry() const;
+  bool removed() const { return removed_; }
+  bool awoken() const { return awoken_; }
+
+ private:
+  friend class Engine;
+  friend class Scene;
+  void Attach(std::unique_ptr<Component> component);
+
+  Scene* scene_;
+  ObjectId id_;
+  bool activeSelf_ = true;
+  bool awoken_ = false;   // the creation step has run for the object's behaviours
+  bool pending_ = false;  // made, and waiting until the tree being built is complete
+  bool removed_ = false;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  T& ref = *component;
+  Attach(std::move(component));
+  return ref;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> out;
+  for (auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  if (auto* t = GetComponent<T>()) return t;
+  for (GameObject* child : transform.children())
+    if (!child->removed())
+      if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+inline Transform& Component::transform() const { return owner_->transform; }
+
+template <class T>
+Ref<T>::Ref(T* component) : component_(component) {
+  if (component) object_ = ObjectHandle(&component->gameObject());
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// A moving body. Objects with a collider but no body stand still unless moved by code.
+class Rigidbody2D : public Component {
+ public:
+  Vector2 velocity;  // world units per second
+  float gravityScale = 0;
+  bool isKinematic = false;  // moved only by its velocity, never pushed
+};
+
+// An area on an object. A trigger reports contacts to the behaviours of both objects
+// (enter once, stay every physics step); a solid one blocks other solid ones.
+class Collider2D : public Component {
+ public:
+  enum class Shape { Box, Circle };
+  Shape shape = Shape::Box;
+  Vector2 size{1, 1};  // box
+  float radius = 0.5f; // circle
+  Vector2 offset;
+  bool isTrigger = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "engine/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+
+namespace engine {
+
+namespace {
+struct BodyRecord {
+  b2Body* body = nullptr;
+  ObjectHandle object;
+  Vector2 synced;  // where the body was last put or left the object
+  float syncedRotation = 0;
+};
+
+using Pair = std::pair<Collider2D*, Collider2D*>;
+
+Pair Ordered(Collider2D* a, Collider2D* b) { return a < b ? Pair{a, b} : Pair{b, a}; }
+
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+}  // namespace
+
+struct PhysicsWorld::Impl : b2ContactListener {
+  explicit Impl(Engine& e) : engine(e), world(b2Vec2(0, -9.81f)) { world.SetContactListener(this); }
+
+  Engine& engine;
+  b2World world;
+  std::unordered_map<Collider2D*, BodyRecord> bodies;
+  std::set<Pair> touching;   // pairs of areas overlapping where at least one is a trigger
+  std::vector<Pair> begun;   // in this step, in the order Box2D found them
+
+  static bool Reports(b2Contact* c) { return c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor(); }
+
+  void BeginContact(b2Contact* c) override {
+    if (!Reports(c)) return;
+    Pair p = Ordered(ColliderOf(c->GetFixtureA()), ColliderOf(c->GetFixtureB()));
+    if (touching.insert(p).second) begun.push_back(p);
+  }
+  void EndContact(b2Contact* c) override {
+    if (!Reports(c)) return;
+    Pair p = Ordered(ColliderOf(c->GetFixtureA()), ColliderOf(c->GetFixtureB()));
+    touching.erase(p);
+    std::erase(begun, p);
+  }
+
+  void DestroyBody(std::unordered_map<Collider2D*, BodyRecord>::iterator it) {
+    world.DestroyBody(it->second.body);  // ends its contacts through EndContact
+    bodies.erase(it);
+  }
+
+  void CreateBody(Collider2D& collider) {
+    GameObject& o = collider.gameObject();
+    auto* rb = o.GetComponent<Rigidbody2D>();
+    b2BodyDef def;
+    def.type = rb ? (rb->isKinematic ? b2_kinematicBody : b2_dynamicBody) : b2_staticBody;
+    Vector3 p = o.transform.position();
+    def.position.Set(p.x, p.y);
+    def.angle = o.transform.rotation() * b2_pi / 180.f;
+    def.fixedRotation = true;
+    def.gravityScale = rb ? rb->gravityScale : 0;
+    if (rb) def.linearVelocity.Set(rb->velocity.x, rb->velocity.y);
+    // Kinematic and static bodies never meet in Box2D; a moving trigger still must, so a
+    // kinematic one is made a weightless dynamic body that nothing pushes (it is a sensor).
+    if (rb && rb->isKinematic && collider.isTrigger) def.type = b2_dynamicBody;
+    b2Body* body = world.CreateBody(&def);
+
+    Vector3 scale = o.transform.lossyScale();
+    b2FixtureDef fd;
+    fd.isSensor = collider.isTrigger;
+    fd.density = 1;
+    fd.friction = 0;
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+    b2PolygonShape box;
+    b2CircleShape circle;
+    if (collider.shape == Collider2D::Shape::Box) {
+      float hx = std::max(0.005f, collider.size.x * std::abs(scale.x) / 2);
+      float hy = std::max(0.005f, collider.size.y * std::abs(scale.y) / 2);
+      box.SetAsBox(hx, hy, b2Vec2(collider.offset.x * scale.x, collider.offset.y * scale.y), 0);
+      fd.shape = &box;
+    } else {
+      circle.m_radius = std::max(0.005f, collider.radius * std::max(std::abs(scale.x), std::abs(scale.y)));
+      circle.m_p.Set(collider.offset.x * scale.x, collider.offset.y * scale.y);
+      fd.shape = &circle;
+    }
+    body->CreateFixture(&fd);
+    bodies[&collider] = {body, ObjectHandle(&o), p.xy(), o.transform.rotation()};
+  }
+
+  void Sync() {
+    std::set<Collider2D*> seen;
+    engine.ForEachObject([&](GameObject& o) {
+      if (!o.activeInHierarchy()) return;
+      for (auto* collider : o.GetComponents<Collider2D>()) {
+        seen.insert(collider);
+        auto it = bodies.find(collider);
+        if (it != bodies.end() && it->second.object.get() != &o) {
+          DestroyBody(it);  // a new collider where a removed one was
+          it = bodies.end();
+        }
+        if (it == bodies.end()) {
+          CreateBody(*collider);
+          continue;
+        }
+        BodyRecord& rec = it->second;
+        Vector3 p = o.transform.position();
+        float r = o.transform.rotation();
+        if (!(p.xy() == rec.synced) || r != rec.syncedRotation) {
+          rec.body->SetTransform(b2Vec2(p.x, p.y), r * b2_pi / 180.f);
+          rec.body->SetAwake(true);
+          rec.synced = p.xy();
+          rec.syncedRotation = r;
+        }
+        if (auto* rb = o.GetComponent<Rigidbody2D>()) {
+          rec.body->SetLinearVelocity(b2Vec2(rb->velocity.x, rb->velocity.y));
+          rec.body->SetGravityScale(rb->gravityScale);
+          rec.body->SetAwake(true);
+        }
+      }
+    });
+    for (auto it = bodies.begin(); it != bodies.end();) {
+      auto next = std::next(it);
+      if (!seen.count(it->first)) DestroyBody(it);
+      it = next;
+    }
+  }
+
+  void WriteBack() {
+    for (auto& [collider, rec] : bodies) {
+      GameObject* o = rec.object.get();
+      if (!o) continue;
+      auto* rb = o->GetComponent<Rigidbody2D>();
+      if (!rb) continue;
+      b2Vec2 p = rec.body->GetPosition();
+      Vector3 at = o->transform.position();
+      o->transform.SetPosition({p.x, p.y, at.z});
+      b2Vec2 v = rec.body->GetLinearVelocity();
+      rb->velocity = {v.x, v.y};
+      rec.synced = {p.x, p.y};
+    }
+  }
+
+  static void Tell(Collider2D* self, Collider2D* other, bool enter) {
+    GameObject& o = self->gameObject();
+    for (size_t c = 0; c < o.components().size(); ++c) {
+      if (o.removed() || !o.activeInHierarchy() || other->gameObject().removed()) return;
+      if (!o.components()[c]->IsBehaviour()) continue;
+      auto& b = static_cast<Behaviour&>(*o.components()[c]);
+      if (!b.enabled() || !b.started()) continue;
+      if (enter) b.OnTriggerEnter2D(*other);
+      else b.OnTriggerStay2D(*other);
+    }
+  }
+
+  void Report() {
+    auto fresh = std::move(begun);
+    begun.clear();
+    auto live = [&](const Pair& p) {
+      auto a = bodies.find(p.first), b = bodies.find(p.second);
+      return a != bodies.end() && b != bodies.end() && a->second.object && b->second.object;
+    };
+    for (const Pair& p : fresh)
+      if (touching.count(p) && live(p)) {
+        Tell(p.first, p.second, true);
+        if (live(p)) Tell(p.second, p.first, true);
+      }
+    std::vector<Pair> now(touching.begin(), touching.end());
+    for (const Pair& p : now)
+      if (live(p)) {
+        Tell(p.first, p.second, false);
+        if (live(p)) Tell(p.second, p.first, false);
+      }
+  }
+};
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Step(float dt) {
+  impl_->Sync();
+  impl_->world.Step(dt, 8, 3);
+  impl_->WriteBack();
+  impl_->Report();
+}
+
+void PhysicsWorld::Forget(GameObject& object) {
+  for (auto* collider : object.GetComponents<Collider2D>()) {
+    auto it = impl_->bodies.find(collider);
+    if (it != impl_->bodies.end()) impl_->DestroyBody(it);
+  }
+}
+
+size_t PhysicsWorld::BodyCount() const { return impl_->bodies.size(); }
+
+}  // namespace engine

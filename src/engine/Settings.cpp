@@ -1,0 +1,67 @@
+#include "engine/Settings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+constexpr std::uintmax_t kMaxFileSize = 64 * 1024;
+}
+
+void Settings::Open(std::filesystem::path file) {
+  file_ = std::move(file);
+  values_.clear();
+  error_.clear();
+  if (file_.empty()) return;
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return;
+  auto size = std::filesystem::file_size(file_, ec);
+  if (ec || size > kMaxFileSize) {
+    error_ = "settings file unreadable: " + file_.string();
+    return;
+  }
+  std::ifstream in(file_, std::ios::binary);
+  auto doc = nlohmann::json::parse(in, nullptr, false);
+  if (!doc.is_object()) {
+    error_ = "settings file is not a JSON object: " + file_.string();
+    return;
+  }
+  for (auto& [key, value] : doc.items())
+    if (value.is_number_integer()) values_[key] = value.get<int>();
+}
+
+int Settings::GetInt(const std::string& key, int fallback) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? fallback : it->second;
+}
+
+void Settings::SetInt(const std::string& key, int value) {
+  values_[key] = value;
+  Write();
+}
+
+void Settings::DeleteKey(const std::string& key) {
+  if (values_.erase(key)) Write();
+}
+
+void Settings::Write() {
+  if (file_.empty()) return;
+  nlohmann::json doc(values_);
+  auto temp = file_;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << doc.dump(1) << '\n';
+    if (!out.good()) {
+      error_ = "settings not written: " + file_.string();
+      return;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, file_, ec);
+  error_ = ec ? "settings not written: " + ec.message() : "";
+}
+
+}  // namespace engine
