@@ -1,1 +1,33 @@
-int main() { return 0; }
+#include <CLI/CLI.hpp>
+
+#include "app/RunGame.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Olympus Forge: a match-3 battle of the Greek gods"};
+  app::RunOptions options;
+  std::string dataDir, world;
+  cli.add_option("--data-dir", dataDir, "persistent data folder");
+  cli.add_option("--world", world, "level data instead of the shipped world");
+  cli.add_option("--scene", options.firstScene, "first scene");
+  cli.add_option("--lang", options.game.language, "device language override (en, ru, uk)");
+  cli.add_option("--seed", options.seed, "seed of the random generator")->each([&](const std::string&) {
+    options.seeded = true;
+  });
+  cli.add_flag("--headless", options.headless, "no window and no sound device; fixed 1/60 s frames");
+  cli.add_option("--script", options.script, "run script commands, then exit (- for standard input)");
+  cli.add_flag("--shuffle-sequences", options.shuffleSequences,
+               "resume timed sequences in a random order each frame (a debug check)");
+  cli.add_flag("--echo-log", options.echoLog, "copy the engine log to standard error");
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    cli.exit(e);
+    return 2;
+  }
+  options.dataDir = dataDir;
+  options.game.worldFile = world;
+  return app::RunGame(options);
+}

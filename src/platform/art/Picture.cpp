@@ -14,7 +14,7 @@ struct Registry {
 const Registry& TheRegistry() {
   static const Registry registry = [] {
     Registry r;
-    for (auto list : {art::PiecePictures(), art::TilePictures(), art::EffectPictures(), art::HeroPictures(),
+    for (auto list : {art::PiecePictures(), art::SpecialPictures(), art::TilePictures(), art::EffectPictures(), art::HeroPictures(),
                       art::GodPictures(), art::DemonPictures(), art::StagePictures(), art::ItemPictures(),
                       art::UiPictures(), art::IconPictures(), art::BackgroundPictures()}) {
       for (const art::PictureMaker& m : list) {

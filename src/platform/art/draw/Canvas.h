@@ -25,7 +25,8 @@ struct View {
   }
 };
 
-enum class Blend { Over, Add };
+// Over paints on top, Add brightens (fire, light), Erase cuts the shape out of what is there.
+enum class Blend { Over, Add, Erase };
 
 // An RGBA picture being drawn, kept premultiplied in floats until finished.
 class Canvas {
@@ -58,8 +59,10 @@ class Canvas {
     const float a = c.a * cover;
     if (blend == Blend::Over) {
       d = {c.r * a + d.r * (1 - a), c.g * a + d.g * (1 - a), c.b * a + d.b * (1 - a), a + d.a * (1 - a)};
-    } else {
+    } else if (blend == Blend::Add) {
       d = {c.r * a + d.r, c.g * a + d.g, c.b * a + d.b, a + d.a * (1 - a)};
+    } else {
+      d = {d.r * (1 - a), d.g * (1 - a), d.b * (1 - a), d.a * (1 - a)};
     }
   }
 

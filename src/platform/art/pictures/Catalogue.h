@@ -13,6 +13,7 @@ struct PictureMaker {
 };
 
 std::span<const PictureMaker> PiecePictures();
+std::span<const PictureMaker> SpecialPictures();
 std::span<const PictureMaker> TilePictures();
 std::span<const PictureMaker> EffectPictures();
 std::span<const PictureMaker> HeroPictures();

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <variant>
+
+#include "game/save/SaveData.h"
+
+namespace game {
+
+// The record's fields by name, in declaration order, for the code that walks every field the
+// same way: the save file codec and the JSON form.
+
+using SaveDataField = std::variant<std::vector<std::shared_ptr<SaveData::Items>> SaveData::*,
+                                   std::vector<int> SaveData::*, std::vector<bool> SaveData::*,
+                                   bool SaveData::*, int SaveData::*, float SaveData::*,
+                                   std::optional<std::string> SaveData::*>;
+
+using ItemsField = std::variant<std::optional<std::string> SaveData::Items::*, int SaveData::Items::*,
+                                bool SaveData::Items::*>;
+
+template <typename Field>
+struct NamedField {
+  std::string_view name;
+  Field field;
+};
+
+inline constexpr std::array<NamedField<SaveDataField>, 24> kSaveDataFields{{
+    {"items", &SaveData::items},
+    {"leverForEnebled", &SaveData::leverForEnebled},
+    {"isActive", &SaveData::isActive},
+    {"tutorial", &SaveData::tutorial},
+    {"tutorialHello", &SaveData::tutorialHello},
+    {"tutorialInventar", &SaveData::tutorialInventar},
+    {"tutorialInvGo", &SaveData::tutorialInvGo},
+    {"sound", &SaveData::sound},
+    {"stars", &SaveData::stars},
+    {"payActive", &SaveData::payActive},
+    {"level", &SaveData::level},
+    {"fakeScore", &SaveData::fakeScore},
+    {"nextLevel", &SaveData::nextLevel},
+    {"levelScore", &SaveData::levelScore},
+    {"highScore", &SaveData::highScore},
+    {"lives", &SaveData::lives},
+    {"ambrosia", &SaveData::ambrosia},
+    {"heroDamage", &SaveData::heroDamage},
+    {"heroSave", &SaveData::heroSave},
+    {"hpHero", &SaveData::hpHero},
+    {"fillHpHero", &SaveData::fillHpHero},
+    {"decrease", &SaveData::decrease},
+    {"changeData", &SaveData::changeData},
+    {"enemyTag", &SaveData::enemyTag},
+}};
+
+inline constexpr std::array<NamedField<ItemsField>, 8> kItemsFields{{
+    {"Tag", &SaveData::Items::Tag},
+    {"Name", &SaveData::Items::Name},
+    {"Count", &SaveData::Items::Count},
+    {"CountInGame", &SaveData::Items::CountInGame},
+    {"Max", &SaveData::Items::Max},
+    {"Available", &SaveData::Items::Available},
+    {"Countable", &SaveData::Items::Countable},
+    {"isActive", &SaveData::Items::isActive},
+}};
+
+// The type of the field a member pointer names.
+template <typename Pointer>
+struct FieldTypeOf;
+template <typename Class, typename T>
+struct FieldTypeOf<T Class::*> {
+  using type = T;
+};
+template <typename Pointer>
+using FieldType = typename FieldTypeOf<Pointer>::type;
+
+}  // namespace game
