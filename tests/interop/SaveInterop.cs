@@ -102,16 +102,14 @@ static class InteropText
     static string Ints(int[] a) { return a == null ? "~" : a.Length + string.Concat(a.Select(v => " " + v)); }
     static string Bools(bool[] a) { return a == null ? "~" : a.Length + string.Concat(a.Select(v => " " + B(v))); }
 
-    static int[] ParseInts(string[] t)
+    // A new array each time: LINQ would hand out one shared empty array, which the formatter
+    // then writes once.
+    static T[] ParseArray<T>(string[] t, Func<string, T> parse)
     {
         if (t[1] == "~") return null;
-        return t.Skip(2).Select(int.Parse).ToArray();
-    }
-
-    static bool[] ParseBools(string[] t)
-    {
-        if (t[1] == "~") return null;
-        return t.Skip(2).Select(ParseB).ToArray();
+        var a = new T[int.Parse(t[1])];
+        for (int i = 0; i < a.Length; i++) a[i] = parse(t[i + 2]);
+        return a;
     }
 
     public static string Write(SaveData d)
@@ -188,15 +186,15 @@ static class InteropText
             if (t[0] != name) throw new FormatException(name + " expected, got " + t[0]);
             fields[name] = t;
         }
-        d.leverForEnebled = ParseInts(fields["leverForEnebled"]);
-        d.isActive = ParseBools(fields["isActive"]);
+        d.leverForEnebled = ParseArray(fields["leverForEnebled"], int.Parse);
+        d.isActive = ParseArray(fields["isActive"], ParseB);
         d.tutorial = ParseB(fields["tutorial"][1]);
         d.tutorialHello = ParseB(fields["tutorialHello"][1]);
         d.tutorialInventar = ParseB(fields["tutorialInventar"][1]);
         d.tutorialInvGo = ParseB(fields["tutorialInvGo"][1]);
         d.sound = ParseB(fields["sound"][1]);
-        d.stars = ParseInts(fields["stars"]);
-        d.payActive = ParseBools(fields["payActive"]);
+        d.stars = ParseArray(fields["stars"], int.Parse);
+        d.payActive = ParseArray(fields["payActive"], ParseB);
         d.level = int.Parse(fields["level"][1]);
         d.fakeScore = int.Parse(fields["fakeScore"][1]);
         d.nextLevel = int.Parse(fields["nextLevel"][1]);
