@@ -25,8 +25,9 @@ struct View {
   }
 };
 
-// Over paints on top, Add brightens (fire, light), Erase cuts the shape out of what is there.
-enum class Blend { Over, Add, Erase };
+// Over paints on top, Add brightens (fire, light), Erase cuts the shape out of what is there,
+// Tint recolours what is there without changing its coverage.
+enum class Blend { Over, Add, Erase, Tint };
 
 // An RGBA picture being drawn, kept premultiplied in floats until finished.
 class Canvas {
@@ -61,8 +62,10 @@ class Canvas {
       d = {c.r * a + d.r * (1 - a), c.g * a + d.g * (1 - a), c.b * a + d.b * (1 - a), a + d.a * (1 - a)};
     } else if (blend == Blend::Add) {
       d = {c.r * a + d.r, c.g * a + d.g, c.b * a + d.b, a + d.a * (1 - a)};
-    } else {
+    } else if (blend == Blend::Erase) {
       d = {d.r * (1 - a), d.g * (1 - a), d.b * (1 - a), d.a * (1 - a)};
+    } else {
+      d = {d.r * (1 - a) + c.r * a * d.a, d.g * (1 - a) + c.g * a * d.a, d.b * (1 - a) + c.b * a * d.a, d.a};
     }
   }
 
