@@ -92,6 +92,8 @@ void Engine::SwapTo(std::unique_ptr<Scene> next) {
   FlushPendingAwake();
   StartAll();
   FlushPendingAwake();
+  FinalizeRemoved();  // objects that removed themselves while the scene started
+  active_->EraseFreed();
 }
 
 void Engine::TearDown(Scene& scene) {
@@ -396,27 +398,24 @@ void Engine::MarkRemoved(GameObject& object) {
   for (GameObject* child : object.transform.children()) MarkRemoved(*child);
 }
 
-void Engine::Finalize(GameObject& object) {
+void Engine::Finalize(GameObject& object, bool destroyStep) {
   for (size_t c = 0; c < object.components_.size(); ++c) {
     Component* comp = object.components_[c].get();
     if (comp->IsBehaviour()) {
       auto& b = static_cast<Behaviour&>(*comp);
       StopSequences(b);
-      if (b.onEnableCalled_) {
+      if (destroyStep) {
+        if (b.awoken_) b.OnDestroy();
+        StopSequences(b);  // OnDestroy may have started one
+      } else if (b.onEnableCalled_) {
         b.onEnableCalled_ = false;
         b.OnDisable();
       }
-    } else if (auto* source = dynamic_cast<AudioSource*>(comp)) {
+    } else if (auto* source = dynamic_cast<AudioSource*>(comp); source && !destroyStep) {
       source->Stop();
     }
   }
-  for (size_t c = 0; c < object.components_.size(); ++c)
-    if (object.components_[c]->IsBehaviour()) {
-      auto& b = static_cast<Behaviour&>(*object.components_[c]);
-      if (b.awoken_) b.OnDestroy();
-      StopSequences(b);  // OnDestroy may have started one
-    }
-  physics_->Forget(object);
+  if (destroyStep) physics_->Forget(object);
 }
 
 void Engine::FinalizeRemoved() {
@@ -425,7 +424,9 @@ void Engine::FinalizeRemoved() {
   while (!removed_.empty()) {
     auto batch = std::move(removed_);
     removed_.clear();
-    for (GameObject* o : batch) Finalize(*o);
+    // Every removed object is disabled before any is destroyed, as a whole tree goes at once.
+    for (GameObject* o : batch) Finalize(*o, false);
+    for (GameObject* o : batch) Finalize(*o, true);
     all.insert(all.end(), batch.begin(), batch.end());
   }
   DestroyFinishedSequences();

@@ -147,7 +147,7 @@ class Engine {
   void FlushPendingAwake();
   void Deactivate(GameObject& object);
   void MarkRemoved(GameObject& object);
-  void Finalize(GameObject& object);
+  void Finalize(GameObject& object, bool destroyStep);
   void FinalizeRemoved();
   void SwapTo(std::unique_ptr<Scene> next);
   void TearDown(Scene& scene);
