@@ -29,8 +29,8 @@ void DrawCoin(Canvas& c) {
 }
 
 void DrawLaurel(Canvas& c, Vec2 centre, float r, float from, float to, float leaf, Rgba colour) {
-  const int leaves = std::max(3, int((to - from) * r / (leaf * 1.3f)));
-  const Arc stem{centre, r, from, to, leaf * 0.22f};
+  const int leaves = std::max(3, int(std::abs(to - from) * r / (leaf * 1.3f)));
+  const Arc stem{centre, r, std::min(from, to), std::max(from, to), leaf * 0.22f};
   c.Fill(stem, Darken(colour, 0.4f));
   const float spin = to > from ? 1 : -1;
   for (int i = 0; i < leaves; ++i) {

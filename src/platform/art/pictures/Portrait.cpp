@@ -1,0 +1,28 @@
+#include "platform/art/pictures/Portrait.h"
+
+namespace art {
+
+Picture MakePortrait(const std::function<void(Canvas&)>& draw, Vec2 head, float zoom, Rgba aura, bool mirror) {
+  Canvas c = Square(160);
+  const View frame = c.view;
+  const Vec2 mid{50, 50};
+  c.Fill(Circle{mid, 44}, Radial{{50, 40}, 50, Ramp{{0, Lighten(aura, 0.55f)}, {0.6f, aura}, {1, Darken(aura, 0.55f)}}});
+  for (int i = 0; i < 12; ++i) {
+    const float a = i * kPi / 6;
+    c.Fill(Turn(Polygon{{{50, 50}, {50 + 48, 50 - 5}, {50 + 48, 50 + 5}}}, a, mid), WithAlpha(kWhite, 0.08f), 2);
+  }
+  // The figure, placed so its head sits a little above the centre.
+  const Vec2 at = mid + Vec2{0, 4} - Vec2{mirror ? -head.x : head.x, head.y} * zoom;
+  c.view = frame.Inner(at, zoom, mirror);
+  draw(c);
+  c.view = frame;
+  c.Fill(c.Everything() - Circle{mid, 44}, kWhite, 1, 1, Blend::Erase);
+  const auto rim = Stroke(Circle{mid, 45}, 7);
+  c.Fill(Move(Inflate(rim, 1.5f), {0, 1.5f}), WithAlpha(kBlack, 0.45f), 4);
+  c.Fill(Inflate(rim, 1.2f), Hex(0x4A2A0E));
+  c.Fill(rim, Linear{{10, 5}, {90, 95}, Bronze()});
+  c.Fill(Stroke(Circle{mid, 45}, 1.2f), WithAlpha(Hex(0xFFE0A0), 0.6f));
+  return c.Finish();
+}
+
+}  // namespace art
