@@ -48,6 +48,8 @@ struct AnimatorController {
 
 class Animator : public Component {
  public:
+  static constexpr BuiltinKind kind = BuiltinKind::Animator;
+  Animator() : Component(kind) {}
   std::shared_ptr<const AnimatorController> controller;
   bool enabled = true;
   float speed = 1;
@@ -61,6 +63,7 @@ class Animator : public Component {
 
   // Advances the clip by dt seconds of game time: transitions, events, frames and curves.
   void Advance(float dt);
+  void Tick(float scaledSeconds, float) override { Advance(scaledSeconds); }
 
  private:
   void Enter(const std::string& state);

@@ -20,6 +20,8 @@ class AudioMixer {
 
 class AudioSource : public Component {
  public:
+  static constexpr BuiltinKind kind = BuiltinKind::AudioSource;
+  AudioSource() : Component(kind) {}
   ~AudioSource() override;
   std::string clip;
   bool loop = false;
@@ -35,6 +37,7 @@ class AudioSource : public Component {
 
   // Advances the play position by real seconds; a clip that is not looping ends.
   void Advance(float dt);
+  void Tick(float, float realSeconds) override { Advance(realSeconds); }
 
  private:
   AudioMixer* Mixer() const;

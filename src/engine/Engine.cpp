@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <system_error>
 
-#include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/PhysicsWorld.h"
@@ -212,11 +211,8 @@ void Engine::RunFixedSteps() {
 void Engine::AdvanceAnimatorsAndSounds() {
   ForEachObject([&](GameObject& o) {
     if (!o.activeInHierarchy()) return;
-    for (size_t c = 0; c < o.components_.size() && !o.removed_; ++c) {
-      Component* comp = o.components_[c].get();
-      if (auto* animator = dynamic_cast<Animator*>(comp)) animator->Advance(clock.deltaTime);
-      else if (auto* source = dynamic_cast<AudioSource*>(comp)) source->Advance(clock.unscaledDeltaTime);
-    }
+    for (size_t c = 0; c < o.components_.size() && !o.removed_; ++c)
+      o.components_[c]->Tick(clock.deltaTime, clock.unscaledDeltaTime);
   });
   FlushPendingAwake();
 }
@@ -307,8 +303,8 @@ void Engine::Activate(GameObject& object) {
         b.onEnableCalled_ = true;
         b.OnEnable();
       }
-    } else if (auto* source = dynamic_cast<AudioSource*>(comp); source && first && source->playOnAwake) {
-      source->Play();
+    } else if (comp->builtin() == BuiltinKind::AudioSource && first && static_cast<AudioSource*>(comp)->playOnAwake) {
+      static_cast<AudioSource*>(comp)->Play();
     }
     if (object.removed_ || !object.activeInHierarchy()) return;
   }
@@ -327,8 +323,8 @@ void Engine::Deactivate(GameObject& object) {
         b.onEnableCalled_ = false;
         b.OnDisable();
       }
-    } else if (auto* source = dynamic_cast<AudioSource*>(comp)) {
-      source->Stop();
+    } else if (comp->builtin() == BuiltinKind::AudioSource) {
+      static_cast<AudioSource*>(comp)->Stop();
     }
   }
   physics_->Forget(object);
@@ -411,8 +407,8 @@ void Engine::Finalize(GameObject& object, bool destroyStep) {
         b.onEnableCalled_ = false;
         b.OnDisable();
       }
-    } else if (auto* source = dynamic_cast<AudioSource*>(comp); source && !destroyStep) {
-      source->Stop();
+    } else if (comp->builtin() == BuiltinKind::AudioSource && !destroyStep) {
+      static_cast<AudioSource*>(comp)->Stop();
     }
   }
   if (destroyStep) physics_->Forget(object);

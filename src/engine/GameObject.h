@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,11 +17,19 @@ class Engine;
 class Scene;
 class GameObject;
 
+// The engine's own component types, so that looking one up needs no dynamic cast.
+enum class BuiltinKind : uint8_t {
+  None, SpriteRenderer, PointerArea, Camera, Canvas, RectTransform, Image, Text, Button,
+  Rigidbody2D, Collider2D, Animator, AudioSource
+};
+
 // Anything attached to an object: the game's behaviours and the engine's built-ins.
 class Component {
  public:
   virtual ~Component() = default;
   Component() = default;
+  explicit Component(BuiltinKind kind) : builtin_(kind) {}
+  BuiltinKind builtin() const { return builtin_; }
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
@@ -28,11 +37,18 @@ class Component {
   Transform& transform() const;
   Engine& engine() const;
   virtual bool IsBehaviour() const { return false; }
+  // Built-ins that play over time (animators, audio sources) advance here once a frame.
+  virtual void Tick(float /*scaledSeconds*/, float /*realSeconds*/) {}
 
  private:
   friend class GameObject;
   GameObject* owner_ = nullptr;
+  BuiltinKind builtin_ = BuiltinKind::None;
 };
+
+// A built-in declares its kind: `static constexpr BuiltinKind kind = ...;`.
+template <class T>
+concept Builtin = requires { T::kind; };
 
 class GameObject {
  public:
@@ -96,16 +112,26 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-  for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  for (auto& c : components_) {
+    if constexpr (Builtin<T>) {
+      if (c->builtin() == T::kind) return static_cast<T*>(c.get());
+    } else if (auto* t = dynamic_cast<T*>(c.get())) {
+      return t;
+    }
+  }
   return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
-  for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  for (auto& c : components_) {
+    if constexpr (Builtin<T>) {
+      if (c->builtin() == T::kind) out.push_back(static_cast<T*>(c.get()));
+    } else if (auto* t = dynamic_cast<T*>(c.get())) {
+      out.push_back(t);
+    }
+  }
   return out;
 }
 

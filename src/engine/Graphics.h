@@ -19,6 +19,8 @@ struct Material {
 // A picture on a world object, drawn through the camera; `size` is in world units.
 class SpriteRenderer : public Component {
  public:
+  static constexpr BuiltinKind kind = BuiltinKind::SpriteRenderer;
+  SpriteRenderer() : Component(kind) {}
   std::string sprite;
   Color color;
   Vector2 size{1, 1};
@@ -34,6 +36,8 @@ class SpriteRenderer : public Component {
 // The area of a world object that the pointer can touch (a piece's cell).
 class PointerArea : public Component {
  public:
+  static constexpr BuiltinKind kind = BuiltinKind::PointerArea;
+  PointerArea() : Component(kind) {}
   Vector2 size{1, 1};  // world units, centred on the object
   int order = 0;       // the higher one wins where areas overlap
 };
@@ -41,6 +45,8 @@ class PointerArea : public Component {
 // An orthographic camera; `orthographicSize` is half the visible height in world units.
 class Camera : public Component {
  public:
+  static constexpr BuiltinKind kind = BuiltinKind::Camera;
+  Camera() : Component(kind) {}
   float orthographicSize = 5;
   Color background{0.08f, 0.07f, 0.1f, 1};
 };
@@ -49,12 +55,16 @@ class Camera : public Component {
 // origin at the screen's centre, y up; later siblings draw over earlier ones.
 class Canvas : public Component {
  public:
+  static constexpr BuiltinKind kind = BuiltinKind::Canvas;
+  Canvas() : Component(kind) {}
   int sortingOrder = 0;
 };
 
 // Size of a UI element in canvas pixels, centred on its position.
 class RectTransform : public Component {
  public:
+  static constexpr BuiltinKind kind = BuiltinKind::RectTransform;
+  RectTransform() : Component(kind) {}
   Vector2 size{100, 100};
 };
 
@@ -62,6 +72,8 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
 class Image : public Component {
  public:
+  static constexpr BuiltinKind kind = BuiltinKind::Image;
+  Image() : Component(kind) {}
   std::string sprite;
   Color color;
   bool enabled = true;
@@ -74,6 +86,8 @@ enum class TextAlign { Left, Center, Right };
 
 class Text : public Component {
  public:
+  static constexpr BuiltinKind kind = BuiltinKind::Text;
+  Text() : Component(kind) {}
   std::string text;
   int fontSize = 36;  // canvas pixels
   Color color;
@@ -86,6 +100,8 @@ class Text : public Component {
 // interactable. It tints the object's Image for its pressed and disabled looks.
 class Button : public Component {
  public:
+  static constexpr BuiltinKind kind = BuiltinKind::Button;
+  Button() : Component(kind) {}
   bool interactable = true;
   std::vector<std::function<void()>> onClick;
   void AddListener(std::function<void()> fn) { onClick.push_back(std::move(fn)); }

@@ -10,6 +10,8 @@ namespace engine {
 // A moving body. Objects with a collider but no body stand still unless moved by code.
 class Rigidbody2D : public Component {
  public:
+  static constexpr BuiltinKind kind = BuiltinKind::Rigidbody2D;
+  Rigidbody2D() : Component(kind) {}
   Vector2 velocity;  // world units per second
   float gravityScale = 0;
   bool isKinematic = false;  // moved only by its velocity, never pushed
@@ -19,6 +21,8 @@ class Rigidbody2D : public Component {
 // (enter once, stay every physics step); a solid one blocks other solid ones.
 class Collider2D : public Component {
  public:
+  static constexpr BuiltinKind kind = BuiltinKind::Collider2D;
+  Collider2D() : Component(kind) {}
   enum class Shape { Box, Circle };
   Shape shape = Shape::Box;
   Vector2 size{1, 1};  // box

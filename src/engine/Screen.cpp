@@ -130,15 +130,17 @@ void Engine::DispatchPointer() {
         if (b.enabled() && b.started()) fn(b);
       }
   };
+  // Within one frame the pointer is at one place, so one look-up serves press, over and release.
+  GameObject* under = PointerTargetAt(input.pointer);
+  ObjectHandle underHandle(under);
   if (input.pointerPressed) {
-    GameObject* hit = PointerTargetAt(input.pointer);
+    GameObject* hit = under;
     pressTarget_ = ObjectHandle(hit);
     if (hit)
       if (auto* button = hit->GetComponent<Button>()) button->pressed = true;
     forBehaviours(hit, [](Behaviour& b) { b.OnMouseDown(); });
   }
-  if (GameObject* over = PointerTargetAt(input.pointer))
-    forBehaviours(over, [](Behaviour& b) { b.OnMouseOver(); });
+  forBehaviours(underHandle.get(), [](Behaviour& b) { b.OnMouseOver(); });
   if (input.pointerReleased) {
     GameObject* pressed = pressTarget_.get();
     pressTarget_ = {};
@@ -147,8 +149,7 @@ void Engine::DispatchPointer() {
       if (auto* button = pressed->GetComponent<Button>()) {
         bool wasPressed = button->pressed;
         button->pressed = false;
-        if (wasPressed && button->interactable && pressed->activeInHierarchy() &&
-            PointerTargetAt(input.pointer) == pressed)
+        if (wasPressed && button->interactable && pressed->activeInHierarchy() && underHandle.get() == pressed)
           button->Click();
       }
   }
