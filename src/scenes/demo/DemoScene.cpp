@@ -4,6 +4,7 @@
 #include "engine/Dump.h"
 #include "engine/Graphics.h"
 #include "engine/Physics.h"
+#include "scenes/common/SceneServices.h"
 
 namespace scenes {
 
@@ -55,6 +56,7 @@ class DemoTarget : public engine::Behaviour {
 }  // namespace
 
 void BuildDemo(engine::Scene& scene) {
+  AddSceneServices(scene);
   auto& camera = scene.CreateObject("Main Camera");
   camera.tag = "MainCamera";
   camera.AddComponent<engine::Camera>().orthographicSize = 8;
