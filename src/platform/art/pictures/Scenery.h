@@ -1,0 +1,25 @@
+// Pieces of landscape and architecture for the stages and backgrounds, drawn in pixels.
+#pragma once
+
+#include "platform/art/pictures/Common.h"
+
+namespace art {
+
+// Fills the box with a vertical ramp (top to bottom).
+void DrawSky(Canvas& c, const Box& area, Ramp ramp);
+// A soft heap of round puffs centred on `at`, `width` across.
+void DrawCloud(Canvas& c, Rng& rng, Vec2 at, float width, Rgba light, Rgba shade);
+// A mountain range whose ridge wanders around `ridge` by up to `rise`, down to `bottom`.
+void DrawRange(Canvas& c, Rng& rng, float left, float right, float ridge, float rise, float bottom, Rgba top, Rgba base, int peaks);
+// A fluted marble column standing on `foot`, `width` wide and `height` tall.
+void DrawColumn(Canvas& c, Vec2 foot, float width, float height, float light = 1);
+// A temple front: steps, columns, frieze and pediment, standing on `foot`.
+void DrawTemple(Canvas& c, Vec2 foot, float width, int columns, float light = 1);
+// Sparks drifting upward in the box.
+void DrawEmbers(Canvas& c, Rng& rng, const Box& area, int count, Rgba colour);
+// Rays of light fanning from `from`.
+void DrawRays(Canvas& c, Vec2 from, float length, int count, Rgba colour);
+// A pan of fire on a tripod, its flames reaching up from `top`.
+void DrawBrazier(Canvas& c, Vec2 top, float size);
+
+}  // namespace art
