@@ -1,0 +1,185 @@
+#include "game/save/SaveFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "game/save/NrbfFormat.h"
+#include "game/save/NrbfReader.h"
+#include "game/save/NrbfWriter.h"
+
+namespace game::SaveFile {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string WithSuffix(const fs::path& file, const std::string& suffix) {
+  return file.string() + suffix;
+}
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closing can report a failed write-back, so its result counts.
+  bool Close() {
+    int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// The temporary file must reach the disk before it replaces the old one, or a power cut could
+// leave an empty save where a good one was.
+std::string WriteDurably(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (fd.get() < 0) return "cannot create " + path + ": " + ErrnoText();
+  for (std::size_t done = 0; done < bytes.size();) {
+    ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return "cannot write " + path + ": " + ErrnoText();
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd.get()) != 0) return "cannot flush " + path + ": " + ErrnoText();
+  if (!fd.Close()) return "cannot close " + path + ": " + ErrnoText();
+  return {};
+}
+
+void SyncFolder(const fs::path& file) {
+  fs::path folder = file.parent_path();
+  FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+// A second name for the file about to be replaced; a copy where links are not supported.
+std::string KeepBackup(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return {};
+  std::string backup = WithSuffix(file, ".bak");
+  std::string fresh = backup + ".new";
+  fs::remove(fresh, ec);
+  fs::create_hard_link(file, fresh, ec);
+  if (ec) fs::copy_file(file, fresh, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(fresh, backup, ec);
+  if (ec) return "backup not kept: " + ec.message();
+  return {};
+}
+
+WriteResult WriteReplacing(const fs::path& file, const SaveData& record, bool keepBackup) {
+  std::string temp = WithSuffix(file, ".tmp");
+  if (std::string error = WriteDurably(temp, EncodeSaveData(record)); !error.empty()) {
+    std::error_code ec;
+    fs::remove(temp, ec);
+    return {false, error};
+  }
+  std::string warning = keepBackup ? KeepBackup(file) : std::string();
+  if (::rename(temp.c_str(), file.c_str()) != 0) {
+    std::string error = "cannot replace " + file.string() + ": " + ErrnoText();
+    std::error_code ec;
+    fs::remove(temp, ec);
+    return {false, error};
+  }
+  SyncFolder(file);
+  return {true, warning};
+}
+
+// Never overwrites an earlier damaged file: the first free number is taken.
+std::string KeepAside(const fs::path& file, std::string& keptAs) {
+  for (int n = 1; n < 1000; ++n) {
+    std::string target = WithSuffix(file, ".damaged-" + std::to_string(n));
+    std::error_code ec;
+    if (fs::exists(target, ec) || ec) continue;
+    fs::rename(file, target, ec);
+    if (ec) return "could not keep " + file.filename().string() + " aside: " + ec.message();
+    keptAs = fs::path(target).filename().string();
+    return file.filename().string() + " kept as " + keptAs;
+  }
+  return "could not keep " + file.filename().string() + " aside: too many damaged files";
+}
+
+}  // namespace
+
+SaveDataResult ReadFile(const fs::path& file) {
+  std::error_code ec;
+  auto size = fs::file_size(file, ec);
+  if (ec) return SaveDataResult::Failure("cannot read " + file.string() + ": " + ec.message());
+  if (size > nrbf::kMaxFileBytes) return SaveDataResult::Failure("the file is too large");
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!in || in.peek() != std::ifstream::traits_type::eof())
+    return SaveDataResult::Failure("cannot read " + file.string());
+  return DecodeSaveData(bytes);
+}
+
+WriteResult WriteFile(const fs::path& file, const SaveData& record) {
+  return WriteReplacing(file, record, false);
+}
+
+WriteResult Save(const fs::path& folder, const SaveData& record) {
+  return WriteReplacing(folder / kFileName, record, true);
+}
+
+LoadResult Load(const fs::path& folder) {
+  fs::path file = folder / kFileName;
+  fs::path backup = WithSuffix(file, ".bak");
+  LoadResult result;
+  std::error_code ec;
+  bool hasFile = fs::exists(file, ec);
+  bool hasBackup = fs::exists(backup, ec);
+  std::string keptAs;
+  if (hasFile) {
+    SaveDataResult read = ReadFile(file);
+    if (read.record) {
+      result.record = std::move(*read.record);
+      CompleteToFirstRun(result.record);
+      result.outcome = LoadOutcome::Loaded;
+      result.logLines.push_back("load");
+      return result;
+    }
+    result.logLines.push_back("save file unreadable: " + read.error);
+    result.logLines.push_back(KeepAside(file, keptAs));
+  }
+  const std::string lost = hasFile ? (keptAs.empty() ? "Your save file could not be read"
+                                                     : "Your save file could not be read and was kept as " + keptAs)
+                                   : "Your save file was missing";
+  if (hasBackup) {
+    SaveDataResult read = ReadFile(backup);
+    if (read.record) {
+      result.record = std::move(*read.record);
+      CompleteToFirstRun(result.record);
+      result.outcome = LoadOutcome::RecoveredFromBackup;
+      result.message = lost + "; your progress was restored from the last backup.";
+      result.logLines.push_back("save restored from " + backup.filename().string());
+      result.logLines.push_back("load");
+      return result;
+    }
+    std::string backupKeptAs;
+    result.logLines.push_back("save backup unreadable: " + read.error);
+    result.logLines.push_back(KeepAside(backup, backupKeptAs));
+  }
+  result.record = FirstRunSaveData();
+  if (!hasFile && !hasBackup) return result;
+  result.outcome = LoadOutcome::ResetToFirstRun;
+  result.message = lost + "; the game starts afresh.";
+  result.logLines.push_back("save reset to first run");
+  return result;
+}
+
+}  // namespace game::SaveFile
