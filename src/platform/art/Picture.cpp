@@ -16,7 +16,7 @@ const Registry& TheRegistry() {
     Registry r;
     for (auto list : {art::PiecePictures(), art::SpecialPictures(), art::TilePictures(), art::EffectPictures(), art::HeroPictures(),
                       art::GodPictures(), art::DemonPictures(), art::StagePictures(), art::ItemPictures(),
-                      art::UiPictures(), art::IconPictures(), art::BackgroundPictures()}) {
+                      art::UiPictures(), art::IconPictures(), art::BackgroundPictures(), art::TitlePictures()}) {
       for (const art::PictureMaker& m : list) {
         r.names.emplace_back(m.name);
         r.makers.emplace(m.name, m.make);

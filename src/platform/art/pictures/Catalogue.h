@@ -24,5 +24,6 @@ std::span<const PictureMaker> ItemPictures();
 std::span<const PictureMaker> UiPictures();
 std::span<const PictureMaker> IconPictures();
 std::span<const PictureMaker> BackgroundPictures();
+std::span<const PictureMaker> TitlePictures();
 
 }  // namespace art
