@@ -10,3 +10,4 @@ for flavour in plain asan; do
   echo "== tests ($flavour)"
   ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 900
 done
+bash scripts/fuzz.sh 30

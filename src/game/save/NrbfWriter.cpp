@@ -69,7 +69,7 @@ class Writer {
     while (!queue_.empty()) {
       auto [object, id] = queue_.front();
       queue_.pop_front();
-      std::visit([&](auto* o) { WriteObject(*o, id); }, object);
+      std::visit([&, id = id](auto* o) { WriteObject(*o, id); }, object);
     }
     Byte(RecordType::MessageEnd);
     return std::move(out_);
