@@ -3,10 +3,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 
 #include "app/ScriptRunner.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/RunLoop.h"
+#include "platform/sdl/SoftwareCanvas.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -20,25 +23,46 @@ std::filesystem::path DefaultDataDir() {
 
 namespace {
 
+int RunScript(engine::Engine& engine, engine::Platform& platform, const RunOptions& options,
+              std::function<void()> afterFrame = {}) {
+  ScriptRunner runner(engine, platform, std::cout, std::cerr);
+  runner.OnFrame(std::move(afterFrame));
+  if (options.script == "-") return runner.Run(std::cin, "stdin");
+  std::ifstream file(options.script);
+  if (!file) {
+    std::cerr << "cannot read script " << options.script << "\n";
+    return 2;
+  }
+  return runner.Run(file, options.script);
+}
+
 int RunHeadless(engine::Engine& engine, const RunOptions& options) {
-  headless::HeadlessPlatform platform;
   if (options.script.empty()) {
     std::cerr << "--headless needs --script FILE (or - for standard input)\n";
     return 2;
   }
-  ScriptRunner runner(engine, platform, std::cout, std::cerr);
-  int status;
-  if (options.script == "-") {
-    status = runner.Run(std::cin, "stdin");
-  } else {
-    std::ifstream file(options.script);
-    if (!file) {
-      std::cerr << "cannot read script " << options.script << "\n";
-      return 2;
-    }
-    status = runner.Run(file, options.script);
-  }
+  headless::HeadlessPlatform platform(sdl::SoftwareScreenshots(engine.log));
+  engine.LoadSceneNow(options.firstScene);
+  int status = RunScript(engine, platform, options);
   engine.Quit();
+  return status;
+}
+
+int RunWindow(engine::Engine& engine, const RunOptions& options) {
+  std::string error;
+  auto platform = sdl::SdlPlatform::Open(engine.log, error);
+  if (!platform) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+  // Sources that play as the first scene wakes need the sound device already.
+  engine.audioMixer = platform->Audio();
+  engine.LoadSceneNow(options.firstScene);
+  int status = 0;
+  if (options.script.empty()) sdl::RunWindowed(engine, *platform);
+  else status = RunScript(engine, *platform, options, [&] { sdl::ShowScriptFrame(engine, *platform); });
+  engine.Quit();
+  engine.audioMixer = nullptr;
   return status;
 }
 
@@ -58,10 +82,7 @@ int RunGame(const RunOptions& options) {
     std::cerr << "unknown scene " << options.firstScene << "\n";
     return 2;
   }
-  engine.LoadSceneNow(options.firstScene);
-  if (options.headless) return RunHeadless(engine, options);
-  std::cerr << "this build has no window back end; run with --headless --script FILE\n";
-  return 2;
+  return options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
 }
 
 }  // namespace app

@@ -77,7 +77,10 @@ int ScriptRunner::Fail(int line, const std::string& message) {
 }
 
 void ScriptRunner::Frames(int n) {
-  for (int i = 0; i < n && !engine_.quitRequested(); ++i) engine_.Frame(kFrame);
+  for (int i = 0; i < n && !engine_.quitRequested(); ++i) {
+    engine_.Frame(kFrame);
+    if (onFrame_) onFrame_();
+  }
 }
 
 engine::Vector2 ScriptRunner::ToScreen(float x, float y, bool screen) const {

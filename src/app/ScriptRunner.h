@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ class ScriptRunner {
   // starts a comment. Returns false on an unclosed quote.
   static bool Tokenize(const std::string& line, std::vector<Token>& tokens);
 
+  // Called after every frame the script runs, as a window shows it.
+  void OnFrame(std::function<void()> fn) { onFrame_ = std::move(fn); }
+
  private:
   void Frames(int n);
   int Fail(int line, const std::string& message);
@@ -40,6 +44,7 @@ class ScriptRunner {
   std::ostream& out_;
   std::ostream& err_;
   std::string name_ = "script";
+  std::function<void()> onFrame_;
 };
 
 }  // namespace app

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/DrawList.h"
+
+namespace sdl {
+
+// Whether two frames would paint the same pixels, so a still screen need not be painted again.
+bool SameFrame(const engine::DrawList& a, const engine::DrawList& b);
+
+}  // namespace sdl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/Input.h"
+#include "platform/sdl/Viewport.h"
+
+namespace sdl {
+
+// Where window coordinates land on the logical screen.
+struct WindowGeometry {
+  Viewport view;
+  float pixelsPerPoint = 1;  // output pixels per window coordinate (high-DPI screens)
+  float outputWidth = 0, outputHeight = 0;
+};
+
+// Turns SDL's mouse, touch and key events into the engine's input state. Mouse and touch drive
+// the one pointer; whichever pressed first owns it until it lets go, and the events SDL makes up
+// from the other kind are dropped, so one press never counts twice.
+class InputMapper {
+ public:
+  // The named button "Jump" follows this key, as in the usual desktop input map.
+  static constexpr SDL_Keycode jumpKey = SDLK_SPACE;
+
+  void Apply(const SDL_Event& event, engine::InputState& input, const WindowGeometry& at);
+  // Lets go of everything held, as when the window loses the keyboard and the pointer.
+  void ReleaseAll(engine::InputState& input);
+  // The engine's name of a key ("space", "escape", "a", ...).
+  static std::string KeyName(SDL_Keycode key);
+
+ private:
+  enum class Owner { None, Mouse, Finger };
+  Owner owner_ = Owner::None;
+  SDL_FingerID finger_ = 0;
+};
+
+}  // namespace sdl

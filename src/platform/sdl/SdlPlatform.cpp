@@ -1,0 +1,174 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "platform/sdl/FrameCompare.h"
+#include "platform/sdl/SoftwareCanvas.h"
+
+namespace sdl {
+
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60;  // the pace of a window without vsync
+constexpr float kScreenShare = 0.92f;       // of the display that a new window may take
+constexpr int kMinimumWidth = 180;
+
+double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Open(engine::Log& log, std::string& error) {
+  // Mouse and touch each report only themselves; the one pointer is made from both.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot start the display: ") + SDL_GetError();
+    return nullptr;
+  }
+  constexpr float w = engine::Engine::screenWidth, h = engine::Engine::screenHeight;
+  float scale = 1;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+    scale = std::min({1.f, kScreenShare * static_cast<float>(usable.h) / h, kScreenShare * static_cast<float>(usable.w) / w});
+  SDL_Window* window = SDL_CreateWindow("Olympus Forge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        static_cast<int>(w * scale), static_cast<int>(h * scale),
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumWidth * 16 / 9);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+  if (!renderer) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
+  return std::unique_ptr<SdlPlatform>(new SdlPlatform(window, renderer, log));
+}
+
+SdlPlatform::SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, engine::Log& log)
+    : window_(window), renderer_(renderer), painter_(std::make_unique<Painter>(renderer, &log)), audio_(SdlAudio::Open(log)) {
+  UpdateGeometry();
+  frameStart_ = SDL_GetPerformanceCounter();
+}
+
+SdlPlatform::~SdlPlatform() {
+  audio_.reset();
+  painter_.reset();
+  if (shot_) SDL_DestroyTexture(shot_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlPlatform::UpdateGeometry() {
+  int outW = 0, outH = 0, winW = 0, winH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  SDL_GetWindowSize(window_, &winW, &winH);
+  geometry_.view = Viewport::Fit(outW, outH);
+  geometry_.pixelsPerPoint = winW > 0 ? static_cast<float>(outW) / static_cast<float>(winW) : 1.f;
+  geometry_.outputWidth = static_cast<float>(outW);
+  geometry_.outputHeight = static_cast<float>(outH);
+  dirty_ = true;
+}
+
+void SdlPlatform::ToggleFullscreen() {
+  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  UpdateGeometry();
+}
+
+engine::Platform::Events SdlPlatform::Poll(engine::InputState& input) {
+  Events events;
+  auto toBackground = [&](bool away) {
+    if (away == background_) return;
+    background_ = away;
+    (away ? events.paused : events.resumed) = true;
+    if (audio_) audio_->Pause(away);
+    if (!away) frameStart_ = SDL_GetPerformanceCounter();  // time away is no game time
+    dirty_ = true;
+  };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING:
+        events.quit = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND: toBackground(true); break;
+      case SDL_APP_DIDENTERFOREGROUND: toBackground(false); break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED: toBackground(true); break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED: toBackground(false); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateGeometry(); break;
+          case SDL_WINDOWEVENT_EXPOSED: dirty_ = true; break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: mapper_.ReleaseAll(input); break;
+          default: break;
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+        else mapper_.Apply(e, input, geometry_);
+        break;
+      default:
+        mapper_.Apply(e, input, geometry_);
+        break;
+    }
+  }
+  return events;
+}
+
+float SdlPlatform::FrameSeconds() {
+  Uint64 now = SDL_GetPerformanceCounter();
+  double elapsed = Seconds(now - frameStart_);
+  frameStart_ = now;
+  return static_cast<float>(std::clamp(elapsed, 0.0, static_cast<double>(maxFrameSeconds)));
+}
+
+void SdlPlatform::Present(const engine::DrawList& frame) {
+  if (!dirty_ && SameFrame(frame, shown_)) return;
+  painter_->Paint(frame, geometry_.view);
+  SDL_RenderPresent(renderer_);
+  shown_ = frame;
+  dirty_ = false;
+}
+
+bool SdlPlatform::Screenshot(const engine::DrawList& frame, const std::string& path, std::string& error) {
+  constexpr int w = engine::Engine::screenWidth, h = engine::Engine::screenHeight;
+  if (!shot_ && SDL_RenderTargetSupported(renderer_))
+    shot_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!shot_) {
+    SoftwareCanvas canvas(nullptr);
+    return canvas.Screenshot(frame, path, error);
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    error = std::string("no memory for a screenshot: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetRenderTarget(renderer_, shot_);
+  painter_->Paint(frame, Viewport{});
+  bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+  if (!read) error = std::string("cannot read the frame back: ") + SDL_GetError();
+  SDL_SetRenderTarget(renderer_, nullptr);
+  dirty_ = true;  // the window's own picture may be gone after drawing elsewhere
+  bool saved = read && SavePng(surface, path, error);
+  SDL_FreeSurface(surface);
+  return saved;
+}
+
+void SdlPlatform::WaitForNextFrame() {
+  double left = kFrameSeconds - Seconds(SDL_GetPerformanceCounter() - frameStart_);
+  if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+}
+
+void SdlPlatform::WaitForEvents() { SDL_WaitEventTimeout(nullptr, 250); }
+
+}  // namespace sdl

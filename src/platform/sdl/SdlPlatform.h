@@ -1,0 +1,61 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "platform/sdl/InputMapper.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/SdlAudio.h"
+
+namespace sdl {
+
+// The desktop (and phone) back end: a resizable portrait window that letterboxes the logical
+// screen, mouse, touch and keys, SDL_mixer sound, and the app's trips to the background.
+class SdlPlatform : public engine::Platform {
+ public:
+  // Null, with the reason in `error`, when no window can be opened.
+  static std::unique_ptr<SdlPlatform> Open(engine::Log& log, std::string& error);
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  Events Poll(engine::InputState& input) override;
+  float FrameSeconds() override;
+  // Paints the frame unless the screen already shows it.
+  void Present(const engine::DrawList& frame) override;
+  bool Screenshot(const engine::DrawList& frame, const std::string& path, std::string& error) override;
+  engine::AudioMixer* Audio() override { return audio_.get(); }
+
+  // The next Present paints even an unchanged frame.
+  void Redraw() { dirty_ = true; }
+  bool inBackground() const { return background_; }
+  // Sleeps out the rest of the frame, so that an idle game does not spin a core.
+  void WaitForNextFrame();
+  // Sleeps until something happens, while the app is in the background.
+  void WaitForEvents();
+
+  static constexpr float maxFrameSeconds = 0.1f;  // a longer stall counts as this much game time
+
+ private:
+  SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, engine::Log& log);
+  void UpdateGeometry();
+  void ToggleFullscreen();
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<Painter> painter_;
+  std::unique_ptr<SdlAudio> audio_;
+  SDL_Texture* shot_ = nullptr;  // the logical screen at its own size, for screenshots
+  InputMapper mapper_;
+  WindowGeometry geometry_;
+  engine::DrawList shown_;
+  bool dirty_ = true;
+  bool background_ = false;
+  Uint64 frameStart_ = 0;
+};
+
+}  // namespace sdl

@@ -1,0 +1,50 @@
+#include "platform/sdl/TextRenderer.h"
+
+#include <algorithm>
+
+#include "platform/sdl/BitmapFont.h"
+#include "platform/sdl/FontFinder.h"
+
+namespace sdl {
+
+namespace {
+constexpr int kOpeningSize = 32;  // pixels; every text sets its own size before it is drawn
+}
+
+TextRenderer::TextRenderer(engine::Log* log) {
+  std::string reason;
+  if (TTF_Init() != 0) {
+    reason = std::string("font engine unavailable: ") + TTF_GetError();
+  } else {
+    ttfReady_ = true;
+    std::string file = FindMenuFont();
+    if (file.empty()) reason = "no font file found";
+    else if (!(font_ = TTF_OpenFont(file.c_str(), kOpeningSize))) reason = "cannot open font " + file + ": " + TTF_GetError();
+    else fontSize_ = kOpeningSize;
+  }
+  if (!font_ && log) log->Write(reason + "; text uses the built-in bitmap font");
+}
+
+TextRenderer::~TextRenderer() {
+  if (font_) TTF_CloseFont(font_);
+  if (ttfReady_) TTF_Quit();
+}
+
+SDL_Surface* TextRenderer::Render(const std::string& text, int pixelSize, int wrapWidth, engine::TextAlign align) {
+  if (text.empty()) return nullptr;
+  pixelSize = std::max(pixelSize, 1);
+  if (!font_) return RenderBitmapText(text, pixelSize, wrapWidth, align);
+  if (pixelSize != fontSize_ && TTF_SetFontSize(font_, pixelSize) == 0) fontSize_ = pixelSize;
+  TTF_SetFontWrappedAlign(font_, align == engine::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                 : align == engine::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                     : TTF_WRAPPED_ALIGN_CENTER);
+  SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                      static_cast<Uint32>(std::max(wrapWidth, 0)));
+  if (!drawn) return nullptr;
+  if (drawn->format->format == SDL_PIXELFORMAT_ARGB8888) return drawn;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(drawn);
+  return converted;
+}
+
+}  // namespace sdl

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <string>
+
+#include "engine/Graphics.h"
+#include "engine/Log.h"
+
+namespace sdl {
+
+// Turns texts into white pictures with alpha (tinted when drawn): the menus' TrueType font, or the
+// built-in bitmap font when no font file can be found, which is reported once in `log`.
+class TextRenderer {
+ public:
+  explicit TextRenderer(engine::Log* log);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // Lines no wider than `wrapWidth` pixels (0: broken only at line breaks), aligned to each other
+  // as `align` says; null for empty text. The caller frees the surface.
+  SDL_Surface* Render(const std::string& text, int pixelSize, int wrapWidth, engine::TextAlign align);
+  bool hasFontFile() const { return font_ != nullptr; }
+
+ private:
+  TTF_Font* font_ = nullptr;
+  int fontSize_ = 0;
+  bool ttfReady_ = false;
+};
+
+}  // namespace sdl
