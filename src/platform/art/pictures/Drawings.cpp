@@ -68,6 +68,23 @@ void DrawStar(Canvas& c, bool lit) {
   }
 }
 
+void DrawRainbowRosette(Canvas& c) {
+  // A rainbow rosette: it matches every colour.
+  constexpr Vec2 mid{50, 50};
+  AnyOf<Circle> lobes;
+  for (int i = 0; i < 6; ++i) lobes.parts.push_back(Circle{mid + Polar(i * kPi / 3 - kPi / 2, 22), 17});
+  const auto rosette = lobes | Circle{mid, 28};
+  c.Fill(Move(Inflate(rosette, 3), {0, 3}), WithAlpha(kBlack, 0.4f), 5);
+  c.Fill(Inflate(rosette, 3), Hex(0x2A1840));
+  c.Fill(rosette, [](Vec2 p) {
+    const Vec2 d = p - mid;
+    return Hue(std::atan2(d.y, d.x) / (2 * kPi), 0.15f + 0.3f * Clamp01(1 - Length(d) / 40));
+  });
+  c.Fill(Circle{mid, 15}, Radial{{46, 45}, 17, Ramp{{0, Hex(0x8A7CFF)}, {0.6f, Hex(0x2B1B6B)}, {1, Hex(0x120A30)}}});
+  c.Fill(Ellipse{{45, 43}, {6, 4}}, WithAlpha(kWhite, 0.8f), 2);
+  DrawSparkle(c, {66, 30}, 9, Hex(0xFFFFFF));
+}
+
 void DrawHeart(Canvas& c) {
   const auto heart = Inflate(Turn(RoundBox{{50, 52}, {18, 18}, 0}, kPi / 4, {50, 52}) | Circle{{37.5f, 39.5f}, 17.7f} | Circle{{62.5f, 39.5f}, 17.7f}, 2);
   DrawToken(c, Move(heart, {0, 2}), Look{Hex(0xE8304A), 3.5f, 3, 4, true, 0.6f});

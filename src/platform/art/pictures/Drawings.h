@@ -16,6 +16,8 @@ void DrawLaurel(Canvas& c, Vec2 centre, float r, float from, float to, float lea
 void DrawPadlock(Canvas& c);
 // A five-pointed star in the 100-unit box, gold when lit, an empty socket otherwise.
 void DrawStar(Canvas& c, bool lit);
+// The colour bomb's rainbow rosette in the 100-unit box.
+void DrawRainbowRosette(Canvas& c);
 // A heart in the 100-unit box.
 void DrawHeart(Canvas& c);
 

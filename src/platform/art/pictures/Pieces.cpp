@@ -1,6 +1,7 @@
 // The board's pieces: each kind has its own colour, outline and emblem, so that players who do
 // not tell the colours apart still tell the pieces apart.
 #include "platform/art/pictures/Catalogue.h"
+#include "platform/art/pictures/Drawings.h"
 #include "platform/art/pictures/Weapons.h"
 
 namespace art {
@@ -116,20 +117,8 @@ Picture Save() {
 }
 
 Picture ColorBomb() {
-  // A rainbow rosette: it matches every colour.
   Canvas c = Square(kCell);
-  AnyOf<Circle> lobes;
-  for (int i = 0; i < 6; ++i) lobes.parts.push_back(Circle{kMid + Polar(i * kPi / 3 - kPi / 2, 22), 17});
-  const auto rosette = lobes | Circle{kMid, 28};
-  c.Fill(Move(Inflate(rosette, 3), {0, 3}), WithAlpha(kBlack, 0.4f), 5);
-  c.Fill(Inflate(rosette, 3), Hex(0x2A1840));
-  c.Fill(rosette, [](Vec2 p) {
-    const Vec2 d = p - kMid;
-    return Hue(std::atan2(d.y, d.x) / (2 * kPi), 0.15f + 0.3f * Clamp01(1 - Length(d) / 40));
-  });
-  c.Fill(Circle{kMid, 15}, Radial{{46, 45}, 17, Ramp{{0, Hex(0x8A7CFF)}, {0.6f, Hex(0x2B1B6B)}, {1, Hex(0x120A30)}}});
-  c.Fill(Ellipse{{45, 43}, {6, 4}}, WithAlpha(kWhite, 0.8f), 2);
-  DrawSparkle(c, {66, 30}, 9, Hex(0xFFFFFF));
+  DrawRainbowRosette(c);
   return c.Finish();
 }
 

@@ -1,7 +1,196 @@
+// Menu and battle interface: stars, bars, the attack timer, panels, buttons, the map's level
+// buttons and the tutorial's pointing hand.
 #include "platform/art/pictures/Catalogue.h"
+#include "platform/art/pictures/Drawings.h"
 
 namespace art {
 
-std::span<const PictureMaker> UiPictures() { return {}; }
+namespace {
+
+Picture StarLit() {
+  Canvas c = Square(64);
+  DrawStar(c, true);
+  return c.Finish();
+}
+
+Picture StarEmpty() {
+  Canvas c = Square(64);
+  DrawStar(c, false);
+  return c.Finish();
+}
+
+Picture Lock() {
+  Canvas c = Square(64);
+  DrawPadlock(c);
+  return c.Finish();
+}
+
+// Bars are 320 × 44 frames; the fills are 304 × 28 and sit 8 pixels in from the frame's corner.
+constexpr int kBarWidth = 320, kBarHeight = 44, kFillInset = 8;
+
+Picture BarFrame() {
+  Canvas c(kBarWidth, kBarHeight);
+  const RoundBox outer{{160, 22}, {158, 20}, 14};
+  const RoundBox inner{{160, 22}, {152, 14}, 9};
+  c.Fill(Move(outer, {0, 2}), WithAlpha(kBlack, 0.4f), 4);
+  c.Fill(outer - inner, Linear{{0, 2}, {0, 42}, Bronze()});
+  c.Fill(Stroke(outer, 1.5f), Hex(0x3A1E08));
+  c.Fill(Stroke(inner, 1.5f), Hex(0x3A1E08));
+  c.Fill(Stroke(Inflate(outer, -2.5f), 1), WithAlpha(Hex(0xFFE8B0), 0.5f));
+  for (float x : {6.f, 314.f}) DrawToken(c, Circle{{x, 22}, 5}, Look{Hex(0xFFD060), 1.2f, 0, 1.2f, true});
+  return c.Finish();
+}
+
+Picture BarFill(Rgba colour) {
+  Canvas c(kBarWidth - 2 * kFillInset, kBarHeight - 2 * kFillInset);
+  const RoundBox fill{{152, 14}, {152, 14}, 0};
+  c.Fill(fill, Linear{{0, 0}, {0, 28}, Ramp{{0, Lighten(colour, 0.45f)}, {0.45f, colour}, {1, Darken(colour, 0.45f)}}});
+  AnyOf<Polygon> stripes;
+  for (float x = -20; x < 320; x += 24) stripes.parts.push_back(Polygon{{{x, 28}, {x + 10, 28}, {x + 24, 0}, {x + 14, 0}}});
+  c.Fill(stripes, WithAlpha(kWhite, 0.12f));
+  c.Fill(RoundBox{{152, 6}, {148, 3}, 3}, WithAlpha(kWhite, 0.45f), 2);
+  return c.Finish();
+}
+
+Picture BarHp() { return BarFill(Hex(0xE0282E)); }
+Picture BarArmor() { return BarFill(Hex(0x4A8AE0)); }
+Picture BarXp() { return BarFill(Hex(0x3CC060)); }
+Picture BarForge() { return BarFill(Hex(0xFF8A1A)); }
+
+Picture Timer() {
+  // A round fiery disc the battle empties as the enemy's attack draws near, with an hourglass.
+  Canvas c = Square(96);
+  const Circle disc{{50, 50}, 44};
+  c.Fill(disc, Radial{{44, 40}, 56, Ramp{{0, Hex(0xFFD060)}, {0.5f, Hex(0xF06A18)}, {1, Hex(0xA01E0E)}}});
+  c.Fill(Stroke(Circle{{50, 50}, 38}, 2), WithAlpha(Hex(0x5A1008), 0.5f));
+  const auto glass = Polygon{{{36, 26}, {64, 26}, {52, 50}, {64, 74}, {36, 74}, {48, 50}}};
+  DrawEmblem(c, Inflate(glass, 1.5f) | RoundBox{{50, 25}, {17, 3}, 2} | RoundBox{{50, 75}, {17, 3}, 2}, Hex(0xFFF4D8), Hex(0x6A1808), 2.5f);
+  c.Fill(Polygon{{{41, 70}, {59, 70}, {50, 60}}}, Hex(0xE8A040));
+  c.Fill(Stroke(disc, 2), Hex(0x5A1008));
+  return c.Finish();
+}
+
+// A band of the Greek key along a line from `from`, `cells` squares of side s, on either side.
+AnyOf<Capsule> Meander(Vec2 from, Vec2 along, Vec2 across, float s, int cells) {
+  AnyOf<Capsule> key;
+  const auto at = [&](float u, float v) { return from + along * u + across * v; };
+  const float w = s * 0.07f;
+  for (int i = 0; i < cells; ++i) {
+    const float x = i * s;
+    const std::vector<Vec2> pts{at(x + s, s), at(x, s), at(x, 0), at(x + 0.75f * s, 0), at(x + 0.75f * s, 0.75f * s),
+                                at(x + 0.25f * s, 0.75f * s), at(x + 0.25f * s, 0.375f * s), at(x + 0.5f * s, 0.375f * s)};
+    for (size_t k = 0; k + 1 < pts.size(); ++k) key.parts.emplace_back(pts[k], pts[k + 1], w);
+  }
+  return key;
+}
+
+Picture Panel() {
+  // Veined marble framed in bronze, with a Greek key round the edge.
+  constexpr float w = 640, h = 400;
+  Canvas c{int(w), int(h)};
+  const RoundBox outer{{w / 2, h / 2}, {w / 2 - 6, h / 2 - 6}, 26};
+  const RoundBox face = RoundBox{{w / 2, h / 2}, {w / 2 - 26, h / 2 - 26}, 12};
+  c.Fill(Move(outer, {0, 5}), WithAlpha(kBlack, 0.45f), 12);
+  c.Fill(outer, Linear{{0, 0}, {w, h}, Bronze()});
+  c.Fill(Stroke(outer, 2), Hex(0x3A1E08));
+  c.Fill(Stroke(Inflate(outer, -3), 1.5f), WithAlpha(Hex(0xFFE8B0), 0.6f));
+  c.Fill(face, [](Vec2 p) {
+    const float vein = std::abs(std::sin(p.x * 0.012f + p.y * 0.02f + std::sin(p.x * 0.031f) * 1.5f + std::sin(p.y * 0.023f) * 2));
+    const Rgba base = Mix(Hex(0xFBF7EE), Hex(0xE6DDCB), Clamp01(p.y / 400));
+    return Mix(base, Hex(0xC8BEAE), Smoothstep(0.96f, 1.f, vein) * 0.35f);
+  });
+  c.Fill(Stroke(face, 2.5f), Hex(0x6A4018));
+  const float s = 14;
+  const Rgba ink = WithAlpha(Hex(0xB07A3A), 0.75f);
+  c.Fill(Meander({48, 36}, {1, 0}, {0, 1}, s, int((w - 96) / s)) | Meander({48, h - 36}, {1, 0}, {0, -1}, s, int((w - 96) / s)), ink);
+  c.Fill(Meander({36, 50}, {0, 1}, {1, 0}, s, int((h - 100) / s)) | Meander({w - 36, 50}, {0, 1}, {-1, 0}, s, int((h - 100) / s)), ink);
+  for (Vec2 corner : {Vec2{20, 20}, Vec2{w - 20, 20}, Vec2{20, h - 20}, Vec2{w - 20, h - 20}}) {
+    DrawToken(c, Circle{corner, 8}, Look{Hex(0xFFC850), 1.5f, 0, 1.5f, true});
+  }
+  return c.Finish();
+}
+
+Picture PanelDark() {
+  // A dimming veil for behind panels, darker at the edges; it is stretched over the screen.
+  constexpr int w = 180, h = 320;
+  Canvas c(w, h);
+  c.Fill(c.Everything(), Radial{{w / 2.f, h / 2.f}, 190, Ramp{{0, Hex(0x0A0612, 0.55f)}, {1, Hex(0x0A0612, 0.85f)}}});
+  return c.Finish();
+}
+
+enum class ButtonState { Up, Pressed, Disabled };
+
+Picture Button(ButtonState state) {
+  constexpr float w = 280, h = 96;
+  Canvas c{int(w), int(h)};
+  const bool down = state == ButtonState::Pressed;
+  const RoundBox body{{w / 2, h / 2 - 4 + (down ? 3 : 0)}, {w / 2 - 8, h / 2 - 12}, 30};
+  Rgba base = Hex(0xE8A830);
+  if (down) base = Darken(base, 0.15f);
+  if (state == ButtonState::Disabled) base = Greyed(base, 0.85f);
+  if (!down) c.Fill(Move(body, {0, 6}), Darken(base, 0.6f));
+  DrawToken(c, body, Look{base, 3, down ? 1.f : 3.f, 4, !down, 0.65f});
+  c.Fill(Stroke(Inflate(body, -7), 1.6f), WithAlpha(Lighten(base, 0.6f), 0.55f));
+  return c.Finish();
+}
+
+Picture ButtonUp() { return Button(ButtonState::Up); }
+Picture ButtonPressed() { return Button(ButtonState::Pressed); }
+Picture ButtonDisabled() { return Button(ButtonState::Disabled); }
+
+Picture ButtonRound() {
+  Canvas c = Square(96);
+  DrawToken(c, Circle{{50, 47}, 40}, Look{Hex(0xD8963A), 3.5f, 4, 4, true, 0.65f});
+  c.Fill(Stroke(Circle{{50, 47}, 33}, 1.8f), WithAlpha(Hex(0xFFE0A0), 0.5f));
+  return c.Finish();
+}
+
+Picture MapNode() {
+  // A marble medallion ringed with gold and laurel; the level's number is written over it.
+  Canvas c = Square(120);
+  const Vec2 mid{50, 48};
+  c.Fill(Move(Circle{mid, 44}, {0, 4}), WithAlpha(kBlack, 0.45f), 6);
+  c.Fill(Circle{mid, 44}, Linear{{10, 4}, {90, 92}, Gold()});
+  c.Fill(Stroke(Circle{mid, 44}, 2), Hex(0x5A300A));
+  c.Fill(Circle{mid, 33}, Radial{{44, 38}, 44, Marble()});
+  c.Fill(Stroke(Circle{mid, 33}, 2), Hex(0x8A5A1A));
+  DrawLaurel(c, mid, 38.5f, kPi * 0.55f, kPi * 1.35f, 7, Hex(0x4A8A2A));
+  DrawLaurel(c, mid, 38.5f, kPi * 0.45f, -kPi * 0.35f, 7, Hex(0x4A8A2A));
+  c.Fill(Ellipse{mid + Vec2{-8, -14}, {16, 8}}, WithAlpha(kWhite, 0.5f), 3);
+  return c.Finish();
+}
+
+Picture Finger() {
+  // The tutorial's hand; the tip of the index finger is near the top left corner.
+  Canvas c(100, 100);
+  c.view = {{-8, -4}, 0.8f, false};
+  const auto turn = [](auto s) { return Turn(std::move(s), -0.55f, Vec2{50, 60}); };
+  const auto index = turn(Capsule{{50, 6}, {50, 60}, 8});
+  const auto knuckles = turn(Capsule{{62, 52}, {62, 70}, 8} | Capsule{{76, 56}, {76, 74}, 7.5f} | Capsule{{89, 62}, {89, 78}, 6.5f});
+  const auto palm = turn(RoundBox{{68, 82}, {26, 24}, 14});
+  const auto thumb = turn(Capsule{{42, 78}, {30, 62}, 8});
+  const auto sleeve = turn(RoundBox{{70, 116}, {24, 9}, 4});
+  const auto hand = index | knuckles | palm | thumb;
+  c.Fill(Move(Inflate(hand | sleeve, 3), {2, 4}), WithAlpha(kBlack, 0.35f), 6);
+  DrawToken(c, hand, Look{Hex(0xFFFFFF), 3, 0, 3, true, 0.75f});
+  c.Fill(turn(Capsule{{50, 12}, {50, 16}, 5}), WithAlpha(Hex(0xF0C8C0), 0.8f));
+  DrawToken(c, sleeve, Look{Hex(0x3A6AD0), 3, 0, 2.5f, false});
+  return c.Finish();
+}
+
+Picture White() { return Picture{4, 4, std::vector<uint32_t>(16, 0xFFFFFFFFu)}; }
+
+constexpr PictureMaker kPictures[] = {
+    {"star", StarLit},         {"star/empty", StarEmpty},          {"lock", Lock},
+    {"bar/frame", BarFrame},   {"bar/hp", BarHp},                  {"bar/armor", BarArmor},
+    {"bar/xp", BarXp},         {"bar/forge", BarForge},            {"timer", Timer},
+    {"panel", Panel},          {"panel/dark", PanelDark},          {"button", ButtonUp},
+    {"button/pressed", ButtonPressed}, {"button/disabled", ButtonDisabled}, {"button/round", ButtonRound},
+    {"finger", Finger},        {"map/node", MapNode},              {"white", White},
+};
+
+}  // namespace
+
+std::span<const PictureMaker> UiPictures() { return kPictures; }
 
 }  // namespace art
