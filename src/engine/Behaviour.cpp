@@ -5,12 +5,16 @@
 namespace engine {
 
 namespace {
-Sequence InvokeCo(std::function<void()> fn, float delay, float rate) {
+// Calls keep to their schedule: a frame that ends past a call's time does not push the later
+// calls back.
+Sequence InvokeCo(Engine& engine, std::function<void()> fn, float delay, float rate) {
+  double due = engine.clock.time + delay;
   co_await Seconds{delay};
   for (;;) {
     fn();
     if (rate <= 0) co_return;
-    co_await Seconds{rate};
+    due += rate;
+    co_await Seconds{static_cast<float>(due - engine.clock.time)};
   }
 }
 }  // namespace
@@ -28,7 +32,7 @@ void Behaviour::StopAllSequences() { engine().StopSequences(*this); }
 void Behaviour::Invoke(std::function<void()> fn, float delay) { InvokeRepeating(std::move(fn), delay, 0); }
 
 void Behaviour::InvokeRepeating(std::function<void()> fn, float delay, float rate) {
-  if (SequenceId id = StartSequence(InvokeCo(std::move(fn), delay, rate))) invokes_.push_back(id);
+  if (SequenceId id = StartSequence(InvokeCo(engine(), std::move(fn), delay, rate))) invokes_.push_back(id);
 }
 
 void Behaviour::CancelInvoke() {
