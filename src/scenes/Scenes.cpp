@@ -6,8 +6,7 @@
 namespace scenes {
 
 void RegisterScenes(engine::Engine& engine, const GameConfig& config) {
-  (void)config;
-  engine.RegisterScene("Demo", BuildDemo);
+  engine.RegisterScene("Demo", [config](engine::Scene& s) { BuildDemo(s, config); });
   engine.RegisterScene("Gallery", BuildGallery);
 }
 

@@ -1,11 +1,16 @@
 #include "scenes/common/SceneServices.h"
 
+#include "game/localisation/LocalizationManager.h"
 #include "game/save/GameData.h"
 
 namespace scenes {
 
-void AddSceneServices(engine::Scene& scene) {
+void AddSceneServices(engine::Scene& scene, const GameConfig& config) {
   scene.CreateObject("GameData").AddComponent<game::GameData>();
+  auto& localization = scene.CreateObject("LocalizationManager").AddComponent<game::LocalizationManager>();
+  localization.systemLanguage = game::DeviceSystemLanguage(config.language);
+  const auto lang = config.assetsDir / "lang";
+  localization.languageFiles = {lang / "en.xml", lang / "ru.xml", lang / "uk.xml"};
 }
 
 }  // namespace scenes

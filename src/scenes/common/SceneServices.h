@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "game/GameConfig.h"
 
 namespace scenes {
 
-// The objects every scene holds, so that any scene can be the first one: the save store.
-void AddSceneServices(engine::Scene& scene);
+// The objects every scene holds, so that any scene can be the first one: the save store and the
+// menu texts.
+void AddSceneServices(engine::Scene& scene, const GameConfig& config);
 
 }  // namespace scenes

@@ -55,8 +55,8 @@ class DemoTarget : public engine::Behaviour {
 
 }  // namespace
 
-void BuildDemo(engine::Scene& scene) {
-  AddSceneServices(scene);
+void BuildDemo(engine::Scene& scene, const GameConfig& config) {
+  AddSceneServices(scene, config);
   auto& camera = scene.CreateObject("Main Camera");
   camera.tag = "MainCamera";
   camera.AddComponent<engine::Camera>().orthographicSize = 8;

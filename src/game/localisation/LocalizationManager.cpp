@@ -1,0 +1,69 @@
+#include "game/localisation/LocalizationManager.h"
+
+#include "engine/Dump.h"
+#include "game/localisation/LanguageFile.h"
+
+namespace game {
+
+LocalizationManager* LocalizationManager::instance = nullptr;
+
+namespace {
+
+int LanguageIdOf(SystemLanguage language) {
+  switch (language) {
+    case SystemLanguage::Russian: return 1;
+    case SystemLanguage::Ukrainian: return 2;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void LocalizationManager::Awake() {
+  instance = this;
+  currentLanguageID = LanguageIdOf(systemLanguage);
+  for (const auto& file : languageFiles) {
+    auto read = ReadLanguageFile(file);
+    if (read.language) {
+      languages.push_back(std::move(*read.language));
+    } else {
+      // A broken file costs its own texts only; the other languages still serve.
+      engine().log.Write("language file skipped: " + file.generic_string() + ": " + read.error);
+    }
+  }
+}
+
+void LocalizationManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+std::string LocalizationManager::GetText(const std::string& key) const {
+  // Files that share a number act as one language, searched in file order.
+  for (const auto& language : languages) {
+    if (language.languageID != currentLanguageID) continue;
+    for (const auto& entry : language.textKeyValueList) {
+      if (entry.key == key) return entry.value;
+    }
+  }
+  return "Undefined";
+}
+
+void LocalizationManager::Dump(nlohmann::json& out) const {
+  out["instance"] = engine::DumpObject(instance ? &instance->gameObject() : nullptr);
+  out["systemLanguage"] = SystemLanguageName(systemLanguage);
+  out["currentLanguageID"] = currentLanguageID;
+  auto& files = out["languageFiles"] = engine::Json::array();
+  for (const auto& file : languageFiles) files.push_back(file.generic_string());
+  auto& list = out["languages"] = engine::Json::array();
+  for (const auto& language : languages) {
+    auto entries = engine::Json::array();
+    for (const auto& entry : language.textKeyValueList) {
+      entries.push_back({{"key", entry.key}, {"value", entry.value}});
+    }
+    list.push_back({{"languageString", language.languageString},
+                    {"languageID", language.languageID},
+                    {"textKeyValueList", std::move(entries)}});
+  }
+}
+
+}  // namespace game
