@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 
 #include "game/save/SaveDataFields.h"
 
@@ -46,6 +47,11 @@ inline constexpr std::size_t kMaxFileBytes = 1 << 20;
 inline constexpr std::int32_t kMaxArrayLength = 1 << 16;
 inline constexpr std::int32_t kMaxStringBytes = 1 << 16;
 inline constexpr std::size_t kMaxObjects = 1 << 16;
+// Entries of all item lists together: a run of nulls is a few bytes for thousands of entries.
+inline constexpr std::int32_t kMaxItemEntries = 1 << 16;
+// Bytes of strings and arrays in the record built from a file, where one string may be shared
+// by many entries.
+inline constexpr std::size_t kMaxRecordBytes = 4 << 20;
 
 // How a member of a given C++ type is declared in a class record.
 struct MemberType {
@@ -72,6 +78,12 @@ constexpr MemberType MemberTypeFor() {
     return {BinaryType::Class, PrimitiveType::None, kItemsArrayClass};
   else
     static_assert(sizeof(T) == 0, "no save file type for this field");
+}
+
+// The declaration of one field of the record's field tables.
+template <typename Field>
+constexpr MemberType MemberTypeOf(const Field& field) {
+  return std::visit([](auto p) { return MemberTypeFor<FieldType<decltype(p)>>(); }, field);
 }
 
 }  // namespace game::nrbf

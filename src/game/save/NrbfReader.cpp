@@ -69,14 +69,14 @@ class Cursor {
 
   // Length-prefixed UTF-8: the byte count seven bits at a time, at most five bytes.
   std::string String() {
-    std::uint32_t length = 0;
+    std::uint64_t length = 0;
     for (int shift = 0;; shift += 7) {
       if (shift > 28) Fail("a string's length is malformed");
       std::uint8_t b = Byte();
-      length |= std::uint32_t{b & 0x7fu} << shift;
+      length |= std::uint64_t{b & 0x7fu} << shift;
       if (!(b & 0x80)) break;
     }
-    if (length > static_cast<std::uint32_t>(kMaxStringBytes)) Fail("a string is too long");
+    if (length > static_cast<std::uint64_t>(kMaxStringBytes)) Fail("a string is too long");
     Need(length);
     std::string text(reinterpret_cast<const char*>(bytes_.data() + offset_), length);
     offset_ += length;
@@ -120,11 +120,6 @@ template <>
 constexpr const char* kWhat<std::vector<bool>> = "a flag list";
 template <>
 constexpr const char* kWhat<std::string> = "a string";
-
-template <typename Field>
-MemberType TypeOf(const Field& field) {
-  return std::visit([](auto p) { return MemberTypeFor<FieldType<decltype(p)>>(); }, field);
-}
 
 // First every record is read into a table by id, then the record is built from the root by
 // following references, so references may point forwards and shared entries stay shared.
@@ -212,10 +207,10 @@ class Decoder {
         in_.Fail(className + " has a member " + Quoted(name) + " where " + std::string(f.name) +
                  " belongs");
     for (const auto& f : fields)
-      if (in_.Byte() != static_cast<std::uint8_t>(TypeOf(f.field).binaryType))
+      if (in_.Byte() != static_cast<std::uint8_t>(MemberTypeOf(f.field).binaryType))
         in_.Fail(className + "." + std::string(f.name) + " has another type");
     for (const auto& f : fields) {
-      MemberType type = TypeOf(f.field);
+      MemberType type = MemberTypeOf(f.field);
       if (type.primitive != PrimitiveType::None &&
           in_.Byte() != static_cast<std::uint8_t>(type.primitive))
         in_.Fail(className + "." + std::string(f.name) + " has another type");
@@ -285,8 +280,9 @@ class Decoder {
     std::int32_t id = NewId();
     if (in_.Byte() != static_cast<std::uint8_t>(BinaryArrayType::Single)) in_.Fail("unsupported array shape");
     if (in_.Int() != 1) in_.Fail("unsupported array rank");
-    // Runs of nulls take a few bytes for many entries, so only the bound limits the length.
     std::int32_t length = in_.Count(kMaxArrayLength);
+    itemEntries_ += length;
+    if (itemEntries_ > kMaxItemEntries) in_.Fail("too many catalogue entries");
     if (in_.Byte() != static_cast<std::uint8_t>(BinaryType::Class) || in_.String() != kItemsClass)
       in_.Fail("an array of another type");
     ExpectLibrary();
@@ -366,19 +362,26 @@ class Decoder {
 
   void Assign(std::optional<std::string>& out, const MemberValue& value) {
     std::int32_t id = std::get<Ref>(value).id;
-    if (id) out = Resolve<std::string>(id);
+    if (!id) return;
+    const std::string& text = Resolve<std::string>(id);
+    Spend(text.size());
+    out = text;
   }
 
   template <typename T>
   void Assign(std::vector<T>& out, const MemberValue& value) {
     std::int32_t id = std::get<Ref>(value).id;
-    if (id) out = Resolve<std::vector<T>>(id);
+    if (!id) return;
+    const std::vector<T>& values = Resolve<std::vector<T>>(id);
+    Spend(values.size() * sizeof(T));
+    out = values;
   }
 
   void Assign(ItemList& out, const MemberValue& value) {
     std::int32_t id = std::get<Ref>(value).id;
     if (!id) return;
     const ItemArray& array = Resolve<ItemArray>(id);
+    Spend(array.elements.size() * sizeof(out[0]));
     out.reserve(array.elements.size());
     for (std::int32_t element : array.elements) out.push_back(element ? Item(element) : nullptr);
   }
@@ -394,8 +397,16 @@ class Decoder {
     return item;
   }
 
+  // References let a small file name one long string many times; each copy counts.
+  void Spend(std::size_t bytes) {
+    recordBytes_ += bytes;
+    if (recordBytes_ > kMaxRecordBytes) Fail("the record is too large");
+  }
+
   Cursor in_;
   std::int32_t root_ = 0;
+  std::int32_t itemEntries_ = 0;
+  std::size_t recordBytes_ = 0;
   std::size_t records_ = 0;
   std::set<std::int32_t> libraries_;
   std::map<std::int32_t, ClassKind> layouts_;

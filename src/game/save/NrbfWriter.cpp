@@ -138,9 +138,9 @@ class Writer {
       String(className);
       Int(static_cast<std::int32_t>(N));
       for (const auto& f : fields) String(f.name);
-      for (const auto& f : fields) Byte(TypeOf(f.field).binaryType);
+      for (const auto& f : fields) Byte(MemberTypeOf(f.field).binaryType);
       for (const auto& f : fields) {
-        MemberType type = TypeOf(f.field);
+        MemberType type = MemberTypeOf(f.field);
         if (type.primitive != PrimitiveType::None) Byte(type.primitive);
         if (type.binaryType == BinaryType::Class) {
           String(type.className);
@@ -150,11 +150,6 @@ class Writer {
       Int(libraryId_);
     }
     for (const auto& f : fields) std::visit([&](auto p) { Member(object.*p); }, f.field);
-  }
-
-  template <typename Field>
-  static MemberType TypeOf(const Field& field) {
-    return std::visit([](auto p) { return MemberTypeFor<FieldType<decltype(p)>>(); }, field);
   }
 
   void Member(bool value) { Byte(std::uint8_t{value}); }

@@ -263,6 +263,9 @@ TEST(DecodeSaveData, RefusesDamagedAndForeignFiles) {
                                .Int(0x7fffffff).bytes()},
       {"a huge string length", NrbfBuilder().Header(1).Byte(0x0c).Int(2).Byte(0xff).Byte(0xff)
                                    .Byte(0xff).Byte(0xff).Byte(0x07).End().bytes()},
+      {"a length prefix that overflows 32 bits", NrbfBuilder().Header(1).Byte(0x0c).Int(2).Byte(0x84)
+                                                     .Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x10).Text("Name")
+                                                     .End().bytes()},
       {"a length prefix of six bytes", NrbfBuilder().Header(1).Byte(0x0c).Int(2).Byte(0x80).Byte(0x80)
                                            .Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x01).End().bytes()},
   };
@@ -307,6 +310,22 @@ TEST(DecodeSaveData, RefusesDamagedAndForeignFiles) {
     NrbfBuilder b = Start();
     b.ItemsArray(3, 2, 2).Byte(0x0e).Int(-1);
     cases.push_back({"a negative run of nulls", b.End().bytes()});
+  }
+  {
+    NrbfBuilder b = Start();
+    b.ItemsArray(3, 1 << 16, 2).Byte(0x0e).Int(1 << 16).ItemsArray(8, 1, 2).Null();
+    cases.push_back({"more catalogue entries in all lists than one list may hold", b.End().bytes()});
+  }
+  {
+    // Five bytes a copy in the file, 60 000 in memory.
+    NrbfBuilder b;
+    b.Header(1).Library(2, kLibrary).SaveDataClass(1, 2).SaveDataValues(Played(), {}).String(8, std::string(60000, 'x'));
+    b.ItemsArray(3, 80, 2);
+    for (int i = 0; i < 80; ++i) b.Ref(9 + i);
+    EmptyArrays(b);
+    b.ItemsClass(9, 2).Ref(8).Null().ItemNumbers(kRow);
+    for (int i = 1; i < 80; ++i) b.ClassWithId(9 + i, 9).Ref(8).Null().ItemNumbers(kRow);
+    cases.push_back({"one long string named by many entries", b.End().bytes()});
   }
   {
     NrbfBuilder b = Start();

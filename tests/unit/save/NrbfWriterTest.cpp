@@ -51,8 +51,8 @@ TEST(EncodeSaveData, FirstRunFileIsBinaryFormattersByteForByte) {
 }
 
 TEST(EncodeSaveData, FirstRunFileIs1591BytesPlusTheLibraryName) {
-  for (std::string_view library : {std::string_view("Name"), kLibrary,
-                                   std::string_view(std::string(127, 'n'))}) {
+  const std::string longest(127, 'n');  // the longest with a one-byte length prefix
+  for (std::string_view library : {std::string_view("Name"), kLibrary, std::string_view(longest)}) {
     Bytes bytes = game::EncodeSaveData(game::FirstRunSaveData(), library);
     EXPECT_EQ(bytes.size(), 1591 + library.size()) << library;
     EXPECT_EQ(bytes, FirstRunFile(library)) << library;
