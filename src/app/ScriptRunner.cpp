@@ -16,6 +16,7 @@ namespace app {
 
 namespace {
 constexpr float kFrame = 1.f / 60.f;
+constexpr int kMaxFrames = 60 * 60 * 60 * 24;  // one command runs at most a day of game time
 
 bool ParseInt(const std::string& s, int& out) {
   auto res = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -98,11 +99,11 @@ int ScriptRunner::RunLine(const std::string& text, int line) {
 
   if (cmd == "frames") {
     int n;
-    if (argc != 1 || !ParseInt(arg(0), n) || n < 0) return usage("frames N");
+    if (argc != 1 || !ParseInt(arg(0), n) || n < 0 || n > kMaxFrames) return usage("frames N (0 to 5184000)");
     Frames(n);
   } else if (cmd == "seconds") {
     float s;
-    if (argc != 1 || !ParseFloat(arg(0), s) || s < 0) return usage("seconds S");
+    if (argc != 1 || !ParseFloat(arg(0), s) || s < 0 || s * 60 > kMaxFrames) return usage("seconds S (0 to 86400)");
     Frames(static_cast<int>(std::lround(s * 60)));
   } else if (cmd == "scene") {
     if (argc != 1) return usage("scene NAME");
@@ -163,7 +164,7 @@ int ScriptRunner::RunLine(const std::string& text, int line) {
     Frames(1);
   } else if (cmd == "hold") {
     int n;
-    if (argc != 2 || !ParseInt(arg(1), n) || n < 0) return usage("hold NAME N");
+    if (argc != 2 || !ParseInt(arg(1), n) || n < 0 || n > kMaxFrames) return usage("hold NAME N");
     engine_.input.buttonsHeld.insert(arg(0));
     Frames(n);
     engine_.input.buttonsHeld.erase(arg(0));
