@@ -61,7 +61,8 @@ void EncodeAndWriteWithoutSync(benchmark::State& state) {
   for (auto _ : state) {
     auto bytes = game::EncodeSaveData(record);
     std::ofstream out(folder.path() / "vardel.dat", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
 }
 BENCHMARK(EncodeAndWriteWithoutSync);
@@ -77,7 +78,8 @@ BENCHMARK(Save)->Unit(benchmark::kMicrosecond);
 void ReadAndDecode(benchmark::State& state) {
   Folder folder;
   game::SaveFile::Save(folder.path(), FullRecord());
-  for (auto _ : state) benchmark::DoNotOptimize(game::SaveFile::ReadFile(folder.path() / "vardel.dat"));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(game::SaveFile::ReadFile(folder.path() / "vardel.dat"));
 }
 BENCHMARK(ReadAndDecode);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the save file reader's libFuzzer target with clang into build-fuzz/ and runs it:
 # scripts/fuzz.sh [SECONDS] (default 30). The corpus grows in build-fuzz/corpus, starting from
-# tests/fuzz/corpus; a crashing input is left in build-fuzz/crashes.
+# tests/fuzz/corpus; a crashing input, or one that makes a single allocation over 64 MiB, is
+# left in build-fuzz/crashes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
@@ -11,5 +12,5 @@ cmake --build "$dir" --target fuzz_save_reader
 mkdir -p "$dir/corpus" "$dir/crashes"
 cp -n tests/fuzz/corpus/* "$dir/corpus/"
 echo "== fuzzing the save file reader for ${seconds}s"
-"$dir/tests/fuzz/fuzz_save_reader" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+"$dir/tests/fuzz/fuzz_save_reader" -max_total_time="$seconds" -timeout=10 -malloc_limit_mb=64 -print_final_stats=1 \
   -dict=tests/fuzz/save.dict -artifact_prefix="$dir/crashes/" "$dir/corpus"

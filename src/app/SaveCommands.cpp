@@ -24,7 +24,8 @@ int Dump(const std::string& file, std::ostream& out, std::ostream& err) {
     return 1;
   }
   // Strings from a foreign file need not be valid UTF-8; they are shown, not refused.
-  out << game::SaveDataToJson(*read.record).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+  out << game::SaveDataToJson(*read.record)
+             .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
       << "\n";
   return 0;
 }

@@ -142,13 +142,14 @@ int main(int argc, char** argv) {
     }
     auto bytes = game::EncodeSaveData(*record);
     std::ofstream out(args[2], std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return out ? 0 : 1;
   }
   if (args.size() == 2 && args[0] == "decode") {
     std::string bytes = ReadAll(args[1]);
-    auto result = game::DecodeSaveData(
-        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    auto result =
+        game::DecodeSaveData({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     if (!result.record) {
       std::cerr << args[1] << ": " << result.error << "\n";
       return 1;

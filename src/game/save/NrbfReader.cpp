@@ -154,7 +154,8 @@ class Decoder {
     in_.Int();  // header id
     std::int32_t major = in_.Int();
     in_.Int();  // minor version
-    if (major != kMajorVersion) Fail("format version " + std::to_string(major) + " is not supported");
+    if (major != kMajorVersion)
+      Fail("format version " + std::to_string(major) + " is not supported");
   }
 
   // Every object and library counts towards the bound, so a file cannot fill memory with ids.
@@ -169,7 +170,8 @@ class Decoder {
     if (++records_ > kMaxObjects) in_.Fail("too many records");
     std::int32_t id = in_.Id();
     in_.String();
-    if (!libraries_.insert(id).second) in_.Fail("library id " + std::to_string(id) + " appears twice");
+    if (!libraries_.insert(id).second)
+      in_.Fail("library id " + std::to_string(id) + " appears twice");
   }
 
   void ExpectLibrary() {
@@ -227,7 +229,8 @@ class Decoder {
     std::int32_t id = NewId();
     std::int32_t layout = in_.Int();
     auto it = layouts_.find(layout);
-    if (it == layouts_.end()) in_.Fail("record refers to unknown class layout " + std::to_string(layout));
+    if (it == layouts_.end())
+      in_.Fail("record refers to unknown class layout " + std::to_string(layout));
     ReadObject(id, it->second);
   }
 
@@ -278,7 +281,8 @@ class Decoder {
 
   void ReadItemArray() {
     std::int32_t id = NewId();
-    if (in_.Byte() != static_cast<std::uint8_t>(BinaryArrayType::Single)) in_.Fail("unsupported array shape");
+    if (in_.Byte() != static_cast<std::uint8_t>(BinaryArrayType::Single))
+      in_.Fail("unsupported array shape");
     if (in_.Int() != 1) in_.Fail("unsupported array rank");
     std::int32_t length = in_.Count(kMaxArrayLength);
     itemEntries_ += length;

@@ -202,7 +202,8 @@ class Writer {
 
   void Int(std::int32_t value) {
     auto bits = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) out_.push_back(static_cast<std::uint8_t>(bits >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+      out_.push_back(static_cast<std::uint8_t>(bits >> shift));
   }
 
   // Length-prefixed: the UTF-8 byte count, seven bits at a time, low bits first.

@@ -19,9 +19,9 @@ std::shared_ptr<SaveData::Items> FirstRunItem(std::size_t index) {
     bool countable;
   };
   static constexpr Entry kEntries[] = {
-      {"bomb", "Colum", 1, true},    {"bomb", "Row", 1, true},   {"bomb", "Ajeclt", 1, true},
-      {"bomb", "Color", 1, true},    {"save", "Armor", 0, false}, {"att", "Kunay", 0, false},
-      {"save", "Shell", 0, false},   {"att", "Fun", 0, false},   {"att", "Knuckle", 0, false},
+      {"bomb", "Colum", 1, true},  {"bomb", "Row", 1, true},    {"bomb", "Ajeclt", 1, true},
+      {"bomb", "Color", 1, true},  {"save", "Armor", 0, false}, {"att", "Kunay", 0, false},
+      {"save", "Shell", 0, false}, {"att", "Fun", 0, false},    {"att", "Knuckle", 0, false},
       {"att", "Sword", 0, false},
   };
   if (index >= std::size(kEntries)) return nullptr;

@@ -63,7 +63,8 @@ std::string WriteDurably(const std::string& path, const std::vector<std::uint8_t
 
 void SyncFolder(const fs::path& file) {
   fs::path folder = file.parent_path();
-  FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor fd(
+      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.get() >= 0) ::fsync(fd.get());
 }
 
@@ -156,9 +157,10 @@ LoadResult Load(const fs::path& folder) {
     result.logLines.push_back("save file unreadable: " + read.error);
     result.logLines.push_back(KeepAside(file, keptAs));
   }
-  const std::string lost = hasFile ? (keptAs.empty() ? "Your save file could not be read"
-                                                     : "Your save file could not be read and was kept as " + keptAs)
-                                   : "Your save file was missing";
+  const std::string lost =
+      hasFile ? (keptAs.empty() ? "Your save file could not be read"
+                                : "Your save file could not be read and was kept as " + keptAs)
+              : "Your save file was missing";
   if (hasBackup) {
     SaveDataResult read = ReadFile(backup);
     if (read.record) {

@@ -21,7 +21,10 @@ Bytes FirstRunFile(std::string_view library) {
   b.ItemsArray(3, 16, 2);
   for (int id = 8; id <= 17; ++id) b.Ref(id);
   b.Byte(0x0d).Byte(6);
-  b.IntArray(4, r.leverForEnebled).BoolArray(5, r.isActive).IntArray(6, r.stars).BoolArray(7, r.payActive);
+  b.IntArray(4, r.leverForEnebled)
+      .BoolArray(5, r.isActive)
+      .IntArray(6, r.stars)
+      .BoolArray(7, r.payActive);
   struct Entry {
     int tagId;
     bool tagIsNew;
@@ -134,7 +137,8 @@ TEST(EncodeSaveData, EnemyTagSharesAStringOfTheCatalogue) {
   EXPECT_TRUE(std::equal(head.bytes().begin(), head.bytes().end(), bytes.begin()));
   NrbfBuilder firstItem;
   firstItem.ItemsClass(9, 2).String(19, "bomb").Ref(8);
-  auto found = std::search(bytes.begin(), bytes.end(), firstItem.bytes().begin(), firstItem.bytes().end());
+  auto found =
+      std::search(bytes.begin(), bytes.end(), firstItem.bytes().begin(), firstItem.bytes().end());
   EXPECT_NE(found, bytes.end());
 }
 

@@ -47,10 +47,12 @@ void ExpectSameRecord(const SaveData& expected, const SaveData& actual) {
   EXPECT_EQ(expected.ambrosia, actual.ambrosia);
   EXPECT_EQ(expected.heroDamage, actual.heroDamage);
   EXPECT_EQ(expected.heroSave, actual.heroSave);
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(expected.hpHero), std::bit_cast<std::uint32_t>(actual.hpHero));
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(expected.hpHero),
+            std::bit_cast<std::uint32_t>(actual.hpHero));
   EXPECT_EQ(std::bit_cast<std::uint32_t>(expected.fillHpHero),
             std::bit_cast<std::uint32_t>(actual.fillHpHero));
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(expected.decrease), std::bit_cast<std::uint32_t>(actual.decrease));
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(expected.decrease),
+            std::bit_cast<std::uint32_t>(actual.decrease));
   EXPECT_EQ(expected.changeData, actual.changeData);
   EXPECT_EQ(expected.enemyTag, actual.enemyTag);
 }
@@ -123,11 +125,12 @@ NrbfBuilder& NrbfBuilder::Library(std::int32_t id, std::string_view name) {
 
 NrbfBuilder& NrbfBuilder::SaveDataClass(std::int32_t id, std::int32_t library) {
   Byte(0x05).Int(id).Text("SaveData").Int(24);
-  for (const char* name :
-       {"items", "leverForEnebled", "isActive", "tutorial", "tutorialHello", "tutorialInventar",
-        "tutorialInvGo", "sound", "stars", "payActive", "level", "fakeScore", "nextLevel",
-        "levelScore", "highScore", "lives", "ambrosia", "heroDamage", "heroSave", "hpHero",
-        "fillHpHero", "decrease", "changeData", "enemyTag"})
+  for (const char* name : {"items",         "leverForEnebled",  "isActive",      "tutorial",
+                           "tutorialHello", "tutorialInventar", "tutorialInvGo", "sound",
+                           "stars",         "payActive",        "level",         "fakeScore",
+                           "nextLevel",     "levelScore",       "highScore",     "lives",
+                           "ambrosia",      "heroDamage",       "heroSave",      "hpHero",
+                           "fillHpHero",    "decrease",         "changeData",    "enemyTag"})
     Text(name);
   for (std::uint8_t type : {4, 7, 7, 0, 0, 0, 0, 0, 7, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1})
     Byte(type);
@@ -139,7 +142,8 @@ NrbfBuilder& NrbfBuilder::SaveDataClass(std::int32_t id, std::int32_t library) {
 
 NrbfBuilder& NrbfBuilder::ItemsClass(std::int32_t id, std::int32_t library) {
   Byte(0x05).Int(id).Text("SaveData+Items").Int(8);
-  for (const char* name : {"Tag", "Name", "Count", "CountInGame", "Max", "Available", "Countable", "isActive"})
+  for (const char* name :
+       {"Tag", "Name", "Count", "CountInGame", "Max", "Available", "Countable", "isActive"})
     Text(name);
   for (std::uint8_t type : {1, 1, 0, 0, 0, 0, 0, 0}) Byte(type);
   for (std::uint8_t info : {8, 8, 8, 1, 1, 1}) Byte(info);
@@ -178,7 +182,11 @@ NrbfBuilder& NrbfBuilder::SaveDataValues(const SaveData& p, ArrayIds arrays) {
   refOrNull(arrays.items);
   refOrNull(arrays.lever);
   refOrNull(arrays.isActive);
-  Byte(p.tutorial).Byte(p.tutorialHello).Byte(p.tutorialInventar).Byte(p.tutorialInvGo).Byte(p.sound);
+  Byte(p.tutorial)
+      .Byte(p.tutorialHello)
+      .Byte(p.tutorialInventar)
+      .Byte(p.tutorialInvGo)
+      .Byte(p.sound);
   refOrNull(arrays.stars);
   refOrNull(arrays.payActive);
   Int(p.level).Int(p.fakeScore).Int(p.nextLevel).Int(p.levelScore).Int(p.highScore).Int(p.lives);
@@ -187,7 +195,12 @@ NrbfBuilder& NrbfBuilder::SaveDataValues(const SaveData& p, ArrayIds arrays) {
 }
 
 NrbfBuilder& NrbfBuilder::ItemNumbers(const SaveData::Items& item) {
-  return Int(item.Count).Int(item.CountInGame).Int(item.Max).Byte(item.Available).Byte(item.Countable).Byte(item.isActive);
+  return Int(item.Count)
+      .Int(item.CountInGame)
+      .Int(item.Max)
+      .Byte(item.Available)
+      .Byte(item.Countable)
+      .Byte(item.isActive);
 }
 
 TempFolder::TempFolder() {
@@ -209,7 +222,8 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
 
 void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace savetest
