@@ -16,6 +16,7 @@ constexpr float kHeader = 36;     // canvas pixels for the title
 constexpr float kLabel = 22;      // canvas pixels under each picture for its name
 constexpr float kPadding = 4;
 constexpr int kLabelSize = 10;
+constexpr size_t kLongName = 13;  // characters; a longer name breaks after its folder
 constexpr engine::Color kLabelColor{0.85f, 0.85f, 0.8f, 1};
 constexpr engine::Color kBackground{0.2f, 0.22f, 0.26f, 1};
 
@@ -83,7 +84,9 @@ void BuildGallery(engine::Scene& scene) {
     auto& image = cell.AddComponent<engine::Image>();
     image.sprite = name;
     image.raycastTarget = false;
-    AddText(scene, canvas, name + " label", name, {cx, cellTop - 2 * kPadding - box - kLabel / 2, 0},
+    std::string label = name;
+    if (size_t slash = label.rfind('/'); label.size() > kLongName && slash != std::string::npos) label.insert(slash + 1, "\n");
+    AddText(scene, canvas, name + " label", label, {cx, cellTop - 2 * kPadding - box - kLabel / 2, 0},
             {grid.cellWidth - 2, kLabel}, kLabelSize);
   }
 }

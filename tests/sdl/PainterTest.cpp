@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/DrawList.h"
+#include "platform/sdl/BitmapFont.h"
+#include "platform/sdl/Painter.h"
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+struct Box {
+  int left, top, right, bottom;
+};
+
+// A software canvas of any size with the painter the window uses.
+class Canvas {
+ public:
+  Canvas(int w, int h) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    painter_ = std::make_unique<sdl::Painter>(renderer_, &log);
+  }
+  ~Canvas() {
+    painter_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  void Paint(const engine::DrawList& frame, sdl::Viewport view = {}) {
+    painter_->Paint(frame, view);
+    SDL_RenderFlush(renderer_);
+  }
+  Rgb At(int x, int y) const {
+    Uint32 p = static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+  }
+  bool Lit(int x, int y) const { return At(x, y).g > 128; }
+  // The box around every pixel brighter than the black background.
+  Box Ink() const {
+    int left = surface_->w, top = surface_->h, right = -1, bottom = -1;
+    for (int y = 0; y < surface_->h; ++y)
+      for (int x = 0; x < surface_->w; ++x)
+        if (At(x, y).g > 64) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    return {left, top, right, bottom};
+  }
+  engine::Log log;
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<sdl::Painter> painter_;
+};
+
+engine::DrawCommand Square(engine::FillMethod fill = engine::FillMethod::None, float amount = 1) {
+  engine::DrawCommand cmd;
+  cmd.picture = "white";
+  cmd.dest = {100, 100, 400, 400};
+  cmd.fill = fill;
+  cmd.fillAmount = amount;
+  return cmd;
+}
+
+engine::DrawList Frame(std::vector<engine::DrawCommand> commands) {
+  engine::DrawList list;
+  list.background = engine::colors::black;
+  list.commands = std::move(commands);
+  return list;
+}
+
+}  // namespace
+
+TEST(Painter, FillsShowTheRightPartOfThePicture) {
+  struct Probe {
+    int x, y;
+    bool lit;
+  };
+  struct Case {
+    const char* what;
+    engine::DrawCommand cmd;
+    std::vector<Probe> probes;
+  };
+  auto turned = [](engine::DrawCommand cmd, float degrees) {
+    cmd.rotation = degrees;
+    return cmd;
+  };
+  const Case cases[] = {
+      {"whole", Square(), {{110, 110, true}, {490, 490, true}, {90, 300, false}}},
+      {"horizontal half, from the left", Square(engine::FillMethod::Horizontal, 0.5f), {{150, 300, true}, {450, 300, false}}},
+      {"vertical quarter, from the bottom", Square(engine::FillMethod::Vertical, 0.25f), {{300, 480, true}, {300, 380, false}, {300, 150, false}}},
+      {"radial quarter, clockwise from the bottom", Square(engine::FillMethod::Radial360, 0.25f),
+       {{150, 450, true}, {450, 450, false}, {150, 150, false}, {450, 150, false}}},
+      {"radial half", Square(engine::FillMethod::Radial360, 0.5f), {{150, 150, true}, {150, 450, true}, {450, 150, false}, {450, 450, false}}},
+      {"radial three quarters", Square(engine::FillMethod::Radial360, 0.75f), {{450, 150, true}, {450, 450, false}}},
+      {"empty bar", Square(engine::FillMethod::Horizontal, 0), {{150, 300, false}}},
+      {"half bar turned a quarter counter-clockwise", turned(Square(engine::FillMethod::Horizontal, 0.5f), 90),
+       {{300, 450, true}, {300, 150, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Canvas canvas(720, 1280);
+    canvas.Paint(Frame({c.cmd}));
+    for (const Probe& p : c.probes) EXPECT_EQ(canvas.Lit(p.x, p.y), p.lit) << "at " << p.x << ", " << p.y;
+  }
+}
+
+TEST(Painter, TintAndAlphaColourThePicture) {
+  Canvas canvas(720, 1280);
+  auto red = Square();
+  red.color = {1, 0, 0, 1};
+  auto faint = Square();
+  faint.dest = {100, 600, 400, 400};
+  faint.color = {1, 1, 1, 0.5f};
+  canvas.Paint(Frame({red, faint}));
+  Rgb r = canvas.At(300, 300), f = canvas.At(300, 800);
+  EXPECT_EQ(r.r, 255);
+  EXPECT_EQ(r.g, 0);
+  EXPECT_NEAR(f.g, 128, 3);
+}
+
+TEST(Painter, LetterboxesTheLogicalScreenAndKeepsDrawingOutOfTheBars) {
+  Canvas canvas(1000, 1000);  // wider than the portrait screen: bars left and right
+  sdl::Viewport view = sdl::Viewport::Fit(1000, 1000);
+  auto everywhere = Square();
+  everywhere.dest = {-200, -200, 1120, 1680};
+  engine::DrawList frame = Frame({everywhere});
+  canvas.Paint(frame, view);
+  Box ink = canvas.Ink();
+  EXPECT_NEAR(ink.left, 219, 1);
+  EXPECT_NEAR(ink.right, 780, 1);
+  EXPECT_EQ(ink.top, 0);
+  EXPECT_EQ(ink.bottom, 999);
+  EXPECT_FALSE(canvas.Lit(100, 500)) << "the bar stays black";
+}
+
+TEST(Painter, UnknownPicturesShowThePlaceholder) {
+  Canvas canvas(720, 1280);
+  auto missing = Square();
+  missing.picture = "no/such/picture";
+  canvas.Paint(Frame({missing}));
+  bool magenta = false;
+  for (int x = 100; x < 500 && !magenta; x += 7) {
+    Rgb c = canvas.At(x, 350);
+    magenta = c.r > 200 && c.g < 60 && c.b > 200;
+  }
+  EXPECT_TRUE(magenta);
+}
+
+TEST(Painter, TextSitsInItsRectAsAlignedAndWrapsWhenTooLong) {
+  auto text = [](engine::TextAlign align, std::string s, float width) {
+    engine::DrawCommand cmd;
+    cmd.kind = engine::DrawCommand::Kind::Text;
+    cmd.text = std::move(s);
+    cmd.fontSize = 30;
+    cmd.align = align;
+    cmd.dest = {100, 100, width, 200};
+    return cmd;
+  };
+  struct Case {
+    engine::TextAlign align;
+    bool nearLeft, nearRight;
+  };
+  for (Case c : {Case{engine::TextAlign::Left, true, false}, Case{engine::TextAlign::Center, false, false},
+                 Case{engine::TextAlign::Right, false, true}}) {
+    Canvas canvas(720, 1280);
+    canvas.Paint(Frame({text(c.align, "Olympus", 500)}));
+    Box ink = canvas.Ink();
+    ASSERT_GT(ink.right, ink.left) << "something was written";
+    EXPECT_EQ(ink.left < 110, c.nearLeft);
+    EXPECT_EQ(ink.right > 590, c.nearRight);
+    EXPECT_LT(std::abs((ink.top + ink.bottom) / 2 - 200), 12) << "centred in the rect's height";
+  }
+  Canvas one(720, 1280), wrapped(720, 1280);
+  one.Paint(Frame({text(engine::TextAlign::Left, "Hephaistos", 500)}));
+  wrapped.Paint(Frame({text(engine::TextAlign::Left, "Hephaistos forges the gods' weapons", 200)}));
+  Box a = one.Ink(), b = wrapped.Ink();
+  EXPECT_LE(b.right, 300) << "no line wider than the rect";
+  EXPECT_GT(b.bottom - b.top, 2 * (a.bottom - a.top)) << "several lines";
+}
+
+TEST(Painter, CyrillicAndGreekTextIsDrawnWithTheFontFile) {
+  Canvas canvas(720, 1280);
+  engine::DrawCommand cmd;
+  cmd.kind = engine::DrawCommand::Kind::Text;
+  cmd.text = "Кузня Ωμέγα";
+  cmd.fontSize = 40;
+  cmd.dest = {0, 0, 720, 200};
+  canvas.Paint(Frame({cmd}));
+  EXPECT_TRUE(canvas.log.Lines().empty()) << "the font file was found";
+  Box ink = canvas.Ink();
+  EXPECT_GT(ink.right - ink.left, 150);
+}
+
+TEST(BitmapFont, DrawsAsciiAndAQuestionMarkForAnythingElse) {
+  auto pixels = [](const char* text) {
+    SDL_Surface* s = sdl::RenderBitmapText(text, 20, 0, engine::TextAlign::Left);
+    std::vector<Uint32> out;
+    if (!s) return out;
+    auto* p = static_cast<const Uint32*>(s->pixels);
+    out.assign(p, p + s->h * s->pitch / 4);
+    SDL_FreeSurface(s);
+    return out;
+  };
+  EXPECT_TRUE(pixels("").empty());
+  auto ab = pixels("AB");
+  EXPECT_GT(std::count(ab.begin(), ab.end(), 0xFFFFFFFFu), 20);
+  EXPECT_EQ(pixels("Ж?"), pixels("??")) << "one mark for a whole multi-byte character";
+  SDL_Surface* lines = sdl::RenderBitmapText("one two three", 10, 40, engine::TextAlign::Left);
+  ASSERT_NE(lines, nullptr);
+  EXPECT_LE(lines->w, 40);
+  EXPECT_EQ(lines->h, 3 * 10);
+  SDL_FreeSurface(lines);
+}
