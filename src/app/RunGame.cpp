@@ -21,6 +21,15 @@ std::filesystem::path DefaultDataDir() {
   return base / "OlympusForge" / "OlympusForge";
 }
 
+std::filesystem::path FindAssetsDir(const std::filesystem::path& program) {
+  std::error_code ec;
+  auto dir = std::filesystem::canonical(program, ec).parent_path();
+  if (ec) return "assets";
+  for (auto candidate : {dir / "assets", dir.parent_path() / "assets"})
+    if (std::filesystem::is_directory(candidate / "lang", ec)) return candidate;
+  return "assets";
+}
+
 namespace {
 
 int RunScript(engine::Engine& engine, engine::Platform& platform, const RunOptions& options,

@@ -22,6 +22,9 @@ struct RunOptions {
 
 // The persistent data folder where the platform keeps an app's files, as SDL_GetPrefPath does.
 std::filesystem::path DefaultDataDir();
+// The game's authored data: beside the program (an installed game) or one folder up (a build
+// folder inside the source tree), else the working folder's.
+std::filesystem::path FindAssetsDir(const std::filesystem::path& program);
 
 int RunGame(const RunOptions& options);
 

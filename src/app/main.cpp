@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.dataDir = dataDir;
+  options.game.assetsDir = app::FindAssetsDir("/proc/self/exe");
   options.game.worldFile = world;
   return app::RunGame(options);
 }
