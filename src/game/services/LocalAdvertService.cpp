@@ -1,0 +1,79 @@
+#include "game/services/LocalAdvertService.h"
+
+#include "engine/Engine.h"
+#include "game/services/KeptService.h"
+#include "game/services/ServiceUi.h"
+
+namespace game {
+
+LocalAdvertService* LocalAdvertService::Active(engine::Engine& engine) {
+  return engine.FindObjectOfType<LocalAdvertService>();
+}
+
+LocalAdvertService& LocalAdvertService::Initialize(engine::Engine& engine, const std::string& gameId) {
+  auto& service = KeptService<LocalAdvertService>(engine, "LocalAdvertService", serviceui::kAdvertOrder);
+  if (gameId.empty())
+    engine.log.Write("advertising service: not initialised: no game identifier");
+  else
+    service.gameId_ = gameId;
+  return service;
+}
+
+bool LocalAdvertService::IsReady() const { return isInitialized() && !cardShown(); }
+
+void LocalAdvertService::Show(const std::string& placement) {
+  if (!IsReady()) {
+    engine().log.Write("advertising service: " + placement + " not shown: not ready");
+    return;
+  }
+  ++shown_[placement];
+  cardPlacement_ = placement;
+  shownAt_ = engine().clock.unscaledTime;
+  if (placementText_) placementText_->text = placement;
+  if (progress_) progress_->fillAmount = 0;
+  if (auto* card = card_.get()) card->SetActive(true);
+}
+
+void LocalAdvertService::CloseAdvert() {
+  cardPlacement_.clear();
+  if (auto* card = card_.get()) card->SetActive(false);
+}
+
+int LocalAdvertService::ShownCount(const std::string& placement) const {
+  auto it = shown_.find(placement);
+  return it == shown_.end() ? 0 : it->second;
+}
+
+bool LocalAdvertService::cardShown() const { return !cardPlacement_.empty(); }
+
+void LocalAdvertService::Update() {
+  if (!cardShown()) return;
+  double elapsed = engine().clock.unscaledTime - shownAt_;
+  if (elapsed >= kCardSeconds) {
+    CloseAdvert();
+    return;
+  }
+  if (progress_) progress_->fillAmount = static_cast<float>(elapsed / kCardSeconds);
+}
+
+void LocalAdvertService::BuildScreens(engine::GameObject& canvas) {
+  using serviceui::AddText;
+  auto& panel = serviceui::AddScreen(canvas, "AdvertCard", {560, 760});
+  card_ = panel.transform.parent();
+  AddText(panel, "Title", {0, 260}, {400, 80}, 52).text = "Advert";
+  auto& placement = AddText(panel, "Placement", {0, 190}, {480, 50}, 30);
+  placementText_ = &placement;
+  AddText(panel, "Message", {0, 0}, {480, 200}, 40).text = "Forge your legend";
+  auto& track = serviceui::AddImage(panel, "ProgressTrack", {0, -300}, {440, 24}, "white");
+  track.color = {1, 1, 1, 0.15f};
+  track.raycastTarget = false;
+  auto& bar = serviceui::AddImage(track.gameObject(), "Progress", {}, {440, 24}, "white");
+  bar.fillMethod = engine::FillMethod::Horizontal;
+  bar.raycastTarget = false;
+  progress_ = &bar;
+  serviceui::AddCloseButton(panel, "AdvertisementManager.CloseAdvertisement", [self = engine::Ref<LocalAdvertService>(this)] {
+    if (self) self->CloseAdvert();
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/services/ServiceFiles.h"
+
+#include <fstream>
+#include <system_error>
+
+namespace game {
+
+namespace fs = std::filesystem;
+
+JsonFileRead ReadJsonFile(const fs::path& file, std::uintmax_t maxBytes) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return {};
+  auto size = fs::file_size(file, ec);
+  if (ec) return {std::nullopt, "cannot read " + file.string() + ": " + ec.message()};
+  if (size > maxBytes) return {std::nullopt, file.string() + " is too large"};
+  std::ifstream in(file, std::ios::binary);
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!in || in.peek() != std::ifstream::traits_type::eof()) return {std::nullopt, "cannot read " + file.string()};
+  auto document = nlohmann::json::parse(text, nullptr, false);
+  if (document.is_discarded()) return {std::nullopt, file.string() + " is not JSON"};
+  return {std::move(document), {}};
+}
+
+std::string WriteJsonFile(const fs::path& file, const nlohmann::json& document) {
+  fs::path temp = file;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << document.dump(1) << '\n';
+    out.close();
+    if (!out) {
+      std::error_code ec;
+      fs::remove(temp, ec);
+      return "cannot write " + temp.string();
+    }
+  }
+  std::error_code ec;
+  fs::rename(temp, file, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    return "cannot replace " + file.string() + ": " + ec.message();
+  }
+  return {};
+}
+
+std::optional<std::string> BoundedString(const nlohmann::json& object, const char* key, std::size_t maxLength) {
+  auto it = object.find(key);
+  if (it == object.end() || !it->is_string()) return std::nullopt;
+  const auto& value = it->get_ref<const std::string&>();
+  if (value.empty() || value.size() > maxLength) return std::nullopt;
+  return value;
+}
+
+}  // namespace game
