@@ -7,9 +7,9 @@
 namespace game {
 
 namespace {
-constexpr float kRowTop = 290;    // canvas pixels from the panel's centre
+constexpr float kRowTop = 230;    // canvas pixels from the panel's centre
 constexpr float kRowPitch = 68;
-constexpr float kRowWidth = 540;
+constexpr float kRowWidth = 500;
 }  // namespace
 
 LocalGamesService* LocalGamesService::Active(engine::Engine& engine) {
@@ -71,18 +71,18 @@ void LocalGamesService::BuildScreens(engine::GameObject& canvas) {
   using serviceui::AddText;
   auto& panel = serviceui::AddScreen(canvas, "LeaderboardScreen", {620, 980});
   screen_ = panel.transform.parent();
-  AddText(panel, "Title", {0, 400}, {440, 80}, 52).text = "Leaderboard";
+  AddText(panel, "Title", {0, 320}, {440, 80}, 52).text = "Leaderboard";
   auto& empty = AddText(panel, "NoScores", {}, {540, 60}, 34);
   empty.text = "No scores yet";
   emptyNote_ = &empty;
   for (size_t i = 0; i < LocalLeaderboard::kMaxEntries; ++i) {
     float y = kRowTop - kRowPitch * static_cast<float>(i);
     auto& stripe = serviceui::AddImage(panel, "Row(" + std::to_string(i) + ")", {0, y}, {kRowWidth, kRowPitch - 8}, "white");
-    stripe.color = {1, 1, 1, i % 2 ? 0.04f : 0.1f};
+    stripe.color = {serviceui::kInk.r, serviceui::kInk.g, serviceui::kInk.b, i % 2 ? 0.04f : 0.1f};
     stripe.raycastTarget = false;
     auto& row = stripe.gameObject();
-    rankTexts_.push_back(&AddText(row, "Player", {-80, 0}, {360, 60}, 34, engine::TextAlign::Left));
-    scoreTexts_.push_back(&AddText(row, "Score", {170, 0}, {180, 60}, 34, engine::TextAlign::Right));
+    rankTexts_.push_back(&AddText(row, "Player", {-70, 0}, {340, 60}, 34, engine::TextAlign::Left));
+    scoreTexts_.push_back(&AddText(row, "Score", {150, 0}, {170, 60}, 34, engine::TextAlign::Right));
   }
   serviceui::AddCloseButton(panel, "GooglePlayLeaderboard.CloseLeaderboardsUI",
                             [self = engine::Ref<LocalGamesService>(this)] {

@@ -31,6 +31,7 @@ engine::Text& AddText(GameObject& parent, const std::string& name, Vector3 posit
   o.AddComponent<engine::RectTransform>().size = size;
   auto& text = o.AddComponent<engine::Text>();
   text.fontSize = fontSize;
+  text.color = kInk;
   text.alignment = alignment;
   return text;
 }

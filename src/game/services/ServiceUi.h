@@ -12,6 +12,7 @@ namespace game::serviceui {
 // The services' screens are drawn over every canvas of the game, adverts over the leaderboard.
 constexpr int kLeaderboardOrder = 1000;
 constexpr int kAdvertOrder = 1100;
+constexpr engine::Color kInk{0.29f, 0.18f, 0.09f, 1};  // dark brown, legible on the parchment panel
 
 // A service's screen: a hidden full-screen backdrop that takes every press while it is shown,
 // with a panel on it. Returns the panel; the backdrop is its parent.
