@@ -4,10 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
+# The save reader's fuzz target first, so that the test suites' summary closes the run.
+bash scripts/fuzz.sh 30
 for flavour in plain asan; do
   bash scripts/build.sh "$flavour"
   dir=build; [ "$flavour" = asan ] && dir=build-asan
   echo "== tests ($flavour)"
   ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 900
 done
-bash scripts/fuzz.sh 30
