@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <iostream>
 
+#include "app/LevelsCommand.h"
 #include "app/RunGame.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +20,9 @@ int main(int argc, char** argv) {
   cli.add_flag("--shuffle-sequences", options.shuffleSequences,
                "resume timed sequences in a random order each frame (a debug check)");
   cli.add_flag("--echo-log", options.echoLog, "copy the engine log to standard error");
+  std::vector<std::string> levelArgs;
+  auto* levels = cli.add_subcommand("levels", "level data: levels check [FILE]");
+  levels->add_option("args", levelArgs, "check [FILE]");
 
   try {
     cli.parse(argc, argv);
@@ -27,6 +32,7 @@ int main(int argc, char** argv) {
     cli.exit(e);
     return 2;
   }
+  if (*levels) return app::RunLevelsCommand(levelArgs, std::cout, std::cerr);
   options.dataDir = dataDir;
   options.game.assetsDir = app::FindAssetsDir("/proc/self/exe");
   options.game.worldFile = world;

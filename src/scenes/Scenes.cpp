@@ -1,13 +1,19 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/arena/ArenaScene.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/extraction/ExtractionScene.h"
 #include "scenes/gallery/GalleryScene.h"
+#include "scenes/hello/HelloScene.h"
 
 namespace scenes {
 
 void RegisterScenes(engine::Engine& engine, const GameConfig& config) {
   engine.RegisterScene("Demo", [config](engine::Scene& s) { BuildDemo(s, config); });
   engine.RegisterScene("Gallery", BuildGallery);
+  engine.RegisterScene("hello", [config](engine::Scene& s) { BuildHello(s, config); });
+  engine.RegisterScene("arena", [config](engine::Scene& s) { BuildArena(s, config); });
+  engine.RegisterScene("extraction", [config](engine::Scene& s) { BuildExtraction(s, config); });
 }
 
 }  // namespace scenes

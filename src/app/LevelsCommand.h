@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// `levels check [FILE]`: validates level data (the shipped world when no file is given) and
+// prints one line per fault. Exit status 0 when the data is sound, 1 on a fault, 2 on a usage
+// error.
+int RunLevelsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace game {
+
+class _Board;
+
+// Centres the level camera over the board's grid.
+class CameraScalar : public engine::Behaviour {
+ public:
+  engine::Ref<_Board> board;
+  float cameraOffset = 0;  // the camera's depth
+
+  void Start() override;
+  void RepositonCamera(float x, float y);
+
+  const char* DumpName() const override { return "CameraScalar"; }
+  void Dump(nlohmann::json& out) const override;
+};
+
+}  // namespace game

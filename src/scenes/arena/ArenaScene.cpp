@@ -1,0 +1,21 @@
+#include "scenes/arena/ArenaScene.h"
+
+#include "scenes/SoundBoard.h"
+#include "scenes/board/LevelBoard.h"
+#include "scenes/common/SceneServices.h"
+
+namespace scenes {
+
+void BuildArena(engine::Scene& scene, const GameConfig& config) {
+  AddSceneServices(scene, config);
+  AddSoundManager(scene);
+  BoardSceneValues values;
+  values.level = 23;
+  values.width = 8;
+  values.heigth = 8;
+  values.dots = {"sword", "kick", "knuckle", "armor", "save"};
+  values.scoreGoals = {1000};
+  AddLevelBoard(scene, config, values);
+}
+
+}  // namespace scenes

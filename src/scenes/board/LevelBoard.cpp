@@ -1,0 +1,75 @@
+#include "scenes/board/LevelBoard.h"
+
+#include "engine/Engine.h"
+#include "engine/Graphics.h"
+#include "game/board/CameraScalar.h"
+#include "game/board/FindMatches.h"
+#include "game/board/HitManger.h"
+#include "game/board/WorldReader.h"
+#include "game/board/_Board.h"
+#include "scenes/board/BoardTemplates.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr float kCameraSize = 10;     // half the screen height in cells: a cell is 64 pixels
+constexpr float kCameraDepth = -10;
+constexpr int kNewPieceHeight = 10;   // rows above its cell where a new piece appears
+constexpr float kHintDelay = 5;       // seconds
+
+void ShowFault(engine::Scene& scene, const std::vector<std::string>& faults) {
+  for (auto& fault : faults) scene.engine().log.Write(fault);
+  auto& canvas = scene.CreateObject("LevelDataFault");
+  canvas.AddComponent<engine::Canvas>().sortingOrder = 100;
+  auto& message = scene.CreateObject("Message", &canvas);
+  message.AddComponent<engine::RectTransform>().size = {640, 400};
+  auto& text = message.AddComponent<engine::Text>();
+  text.text = "The level data could not be read.\n" + faults.front();
+  text.fontSize = 30;
+}
+
+}  // namespace
+
+void AddLevelBoard(engine::Scene& scene, const GameConfig& config, const BoardSceneValues& values) {
+  auto& camera = scene.CreateObject("Main Camera");
+  camera.tag = "MainCamera";
+  camera.AddComponent<engine::Camera>().orthographicSize = kCameraSize;
+  camera.AddComponent<game::CameraScalar>().cameraOffset = kCameraDepth;
+
+  PieceTemplates pieces;
+  auto worldFile = config.worldFile.empty() ? config.assetsDir / "levels" / "world.json" : config.worldFile;
+  game::WorldRead read = game::ReadWorldFile(worldFile, [&](const std::string& tag) { return pieces.Piece(tag); });
+  if (!read.world) {
+    ShowFault(scene, read.faults);
+    return;
+  }
+  BoardTemplates t = MakeBoardTemplates(*read.world);
+
+  auto& boardObject = scene.CreateObject("Board");
+  boardObject.tag = "board";
+  auto& board = boardObject.AddComponent<game::_Board>();
+  board.world = read.world;
+  board.level = values.level;
+  board.width = values.width;
+  board.heigth = values.heigth;
+  board.offSet = kNewPieceHeight;
+  for (auto& tag : values.dots) board.dots.push_back(pieces.Piece(tag));
+  board.boardLayout = values.boardLayout;
+  board.scoreGoals = values.scoreGoals;
+  board.tilePrefub = t.tile;
+  board.breakableTilePrefub = t.breakable;
+  board.lockTilePrefub = t.lock;
+  board.icePrefub = t.ice;
+  board.prtclePrefPink = t.particlePink;
+  board.prtclePrefYellow = t.particleYellow;
+  board.prtclePrefGreen = t.particleGreen;
+  board.prtclePrefBlue = t.particleBlue;
+
+  scene.CreateObject("FindMatches").AddComponent<game::FindMatches>();
+  auto& hints = scene.CreateObject("HitManger").AddComponent<game::HitManger>();
+  hints.hintDelay = kHintDelay;
+  hints.hintParticle = t.hint;
+}
+
+}  // namespace scenes

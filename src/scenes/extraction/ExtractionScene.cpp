@@ -1,0 +1,19 @@
+#include "scenes/extraction/ExtractionScene.h"
+
+#include "scenes/SoundBoard.h"
+#include "scenes/board/LevelBoard.h"
+#include "scenes/common/SceneServices.h"
+
+namespace scenes {
+
+void BuildExtraction(engine::Scene& scene, const GameConfig& config) {
+  AddSceneServices(scene, config);
+  AddSoundManager(scene);
+  BoardSceneValues values;
+  values.level = 11;
+  values.dots = {"armor", "sword", "kick", "shell"};
+  values.scoreGoals = {1000};
+  AddLevelBoard(scene, config, values);
+}
+
+}  // namespace scenes

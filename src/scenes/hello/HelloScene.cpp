@@ -1,0 +1,19 @@
+#include "scenes/hello/HelloScene.h"
+
+#include "scenes/SoundBoard.h"
+#include "scenes/board/LevelBoard.h"
+#include "scenes/common/SceneServices.h"
+
+namespace scenes {
+
+void BuildHello(engine::Scene& scene, const GameConfig& config) {
+  AddSceneServices(scene, config);
+  AddSoundManager(scene);
+  BoardSceneValues values;
+  values.level = 0;
+  values.dots = {"sword", "kick", "armor", "shell", "fun"};
+  values.scoreGoals = {1000};
+  AddLevelBoard(scene, config, values);
+}
+
+}  // namespace scenes
