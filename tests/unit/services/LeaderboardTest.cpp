@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "game/services/GooglePlayLeaderboard.h"
@@ -94,9 +95,8 @@ TEST_F(LeaderboardTest, TheLeaderboardIdentifierComesFromTheServiceSettings) {
 
 // Each failure of the service is one log line, and play goes on.
 TEST_F(LeaderboardTest, AnUnwritableDataFolderCostsOneLogLinePerFailure) {
-  std::ofstream(dir.string() + "-file") << "not a folder";
-  const auto unusable = std::filesystem::path(dir.string() + "-file") / "data";
-  Restart(unusable);
+  std::ofstream(dir / "blocker") << "a file where the data folder should be";
+  Restart(dir / "blocker" / "data");
   auto atStart = LogOf([&] { LoadWithLeaderboard(); });
   EXPECT_THAT(atStart, testing::Contains(HasSubstr("games service: sign-in failed")));
   EXPECT_EQ(std::count_if(atStart.begin(), atStart.end(), [](auto& l) { return l.starts_with("games service"); }), 1);
@@ -106,7 +106,6 @@ TEST_F(LeaderboardTest, AnUnwritableDataFolderCostsOneLogLinePerFailure) {
   Frames(3);
   ShowScreen();
   EXPECT_TRUE(Shown("NoScores"));
-  std::filesystem::remove(dir.string() + "-file");
 }
 
 TEST_F(LeaderboardTest, AReportThatCannotBeWrittenIsLostWithOneLogLine) {
