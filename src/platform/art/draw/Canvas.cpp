@@ -16,10 +16,12 @@ Picture Canvas::Finish() const {
   Picture pic{w_, h_, std::vector<uint32_t>(px_.size())};
   for (size_t i = 0; i < px_.size(); ++i) {
     const Rgba& c = px_[i];
-    const float a = Clamp01(c.a);
+    const float a = std::min(c.a, 1.f);
     if (a <= 0.5f / 255) continue;
-    const auto channel = [a](float v) { return uint32_t(std::lround(Clamp01(v / a) * 255)); };
-    pic.pixels[i] = channel(c.r) << 24 | channel(c.g) << 16 | channel(c.b) << 8 | uint32_t(std::lround(a * 255));
+    const float k = a >= 1 ? 255 : 255 / a;
+    const auto channel = [k](float v) { return uint32_t(std::min(v * k, 255.f) + 0.5f); };
+    pic.pixels[i] = channel(std::max(c.r, 0.f)) << 24 | channel(std::max(c.g, 0.f)) << 16 | channel(std::max(c.b, 0.f)) << 8 |
+                    uint32_t(a * 255 + 0.5f);
   }
   return pic;
 }

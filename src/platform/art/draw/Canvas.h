@@ -48,17 +48,44 @@ class Canvas {
     Fill(s, Solid{c}, feather, opacity, blend);
   }
 
+  // Paints every pixel inside the shape or within `reach` pixels of it with the premultiplied
+  // colour shade(p, d) returns, d being the pixel's distance from the outline in pixels: for
+  // looks made of several layers that all follow one outline, worked out in one pass. Deeper
+  // inside than `deep` pixels the look must not depend on d, which is then only estimated.
+  template <Shape S, class F>
+  void Shade(const S& s, float reach, float deep, F shade);
+
   // The whole canvas, as a shape in view units.
   RoundBox Everything() const;
 
   Picture Finish() const;
 
  private:
-  static constexpr int kTile = 8;
+  struct Span {
+    int x0, y0, x1, y1;
+  };
+  static constexpr float kSoft = 8;  // pixels of feather from which coverage is sampled coarsely
+  // The pixels that a shape with these bounds and this much feather can touch.
+  Span Cover(const Box& local, float feather) const {
+    Box pb{1e9f, 1e9f, -1e9f, -1e9f};
+    for (Vec2 corner : {Vec2{local.x0, local.y0}, Vec2{local.x1, local.y1}}) {
+      const Vec2 q = view.ToPixel(corner);
+      pb = pb.Join({q.x, q.y, q.x, q.y});
+    }
+    pb = pb.Inflate(feather + 1);
+    return {std::max(0, int(std::floor(pb.x0))), std::max(0, int(std::floor(pb.y0))), std::min(w_, int(std::ceil(pb.x1))),
+            std::min(h_, int(std::ceil(pb.y1)))};
+  }
+  void PutPremultiplied(int x, int y, Rgba c) {
+    Rgba& d = px_[size_t(y) * w_ + x];
+    d = {c.r + d.r * (1 - c.a), c.g + d.g * (1 - c.a), c.b + d.b * (1 - c.a), c.a + d.a * (1 - c.a)};
+  }
   void Put(int x, int y, Rgba c, float cover, Blend blend) {
     Rgba& d = px_[size_t(y) * w_ + x];
     const float a = c.a * cover;
-    if (blend == Blend::Over) {
+    if (blend == Blend::Over && a >= 1) {
+      d = {c.r, c.g, c.b, 1};
+    } else if (blend == Blend::Over) {
       d = {c.r * a + d.r * (1 - a), c.g * a + d.g * (1 - a), c.b * a + d.b * (1 - a), a + d.a * (1 - a)};
     } else if (blend == Blend::Add) {
       d = {c.r * a + d.r, c.g * a + d.g, c.b * a + d.b, a + d.a * (1 - a)};
@@ -80,33 +107,93 @@ inline float Coverage(float d, float feather) {
 
 template <Shape S, class P>
 void Canvas::Fill(const S& s, const P& paint, float feather, float opacity, Blend blend) {
-  const Box lb = s.Bounds();
-  Box pb{1e9f, 1e9f, -1e9f, -1e9f};
-  for (Vec2 corner : {Vec2{lb.x0, lb.y0}, Vec2{lb.x1, lb.y1}}) {
-    const Vec2 q = view.ToPixel(corner);
-    pb = pb.Join({q.x, q.y, q.x, q.y});
-  }
-  pb = pb.Inflate(feather + 1);
-  const int x0 = std::max(0, int(std::floor(pb.x0))), y0 = std::max(0, int(std::floor(pb.y0)));
-  const int x1 = std::min(w_, int(std::ceil(pb.x1))), y1 = std::min(h_, int(std::ceil(pb.y1)));
+  const Span span = Cover(s.Bounds(), feather);
   const float scale = view.scale;
-  // A tile whose centre is farther than this from the outline lies wholly on one side of it.
-  const float sure = kTile * 0.71f * 1.25f + feather / 2 + 1;
-  for (int ty = y0; ty < y1; ty += kTile) {
-    for (int tx = x0; tx < x1; tx += kTile) {
-      const int ex = std::min(tx + kTile, x1), ey = std::min(ty + kTile, y1);
-      const Vec2 centre = view.ToLocal({(tx + ex) * 0.5f, (ty + ey) * 0.5f});
-      const float dc = s.Distance(centre) * scale;
-      if (dc > sure) continue;
-      const bool inside = dc < -sure;
-      for (int y = ty; y < ey; ++y) {
-        for (int x = tx; x < ex; ++x) {
-          const Vec2 p = view.ToLocal({x + 0.5f, y + 0.5f});
-          const float cover = inside ? 1 : Coverage(s.Distance(p) * scale, feather);
-          if (cover <= 0) continue;
-          Put(x, y, paint(p), cover * opacity, blend);
+  if (feather >= kSoft) {
+    // Soft edges vary slowly: work the coverage out on a coarse grid, blend between its points,
+    // and skip the blocks of the grid that are wholly clear.
+    const int cell = int(feather / 4);
+    const int gw = (span.x1 - span.x0) / cell + 2, gh = (span.y1 - span.y0) / cell + 2;
+    std::vector<float> grid(size_t(gw) * gh);
+    for (int j = 0; j < gh; ++j) {
+      for (int i = 0; i < gw; ++i) {
+        const Vec2 p = view.ToLocal({float(span.x0 + i * cell), float(span.y0 + j * cell)});
+        grid[size_t(j) * gw + i] = Coverage(s.Distance(p) * scale, feather) * opacity;
+      }
+    }
+    for (int j = 0; j + 1 < gh; ++j) {
+      for (int i = 0; i + 1 < gw; ++i) {
+        const float* g0 = &grid[size_t(j) * gw + i];
+        const float* g1 = g0 + gw;
+        if (g0[0] + g0[1] + g1[0] + g1[1] < 0.002f) continue;
+        const int bx = span.x0 + i * cell, by = span.y0 + j * cell;
+        for (int y = by; y < std::min(by + cell, span.y1); ++y) {
+          const float ty = (y + 0.5f - by) / cell;
+          const float left = Mix(g0[0], g1[0], ty), right = Mix(g0[1], g1[1], ty);
+          for (int x = bx; x < std::min(bx + cell, span.x1); ++x) {
+            const float a = Mix(left, right, (x + 0.5f - bx) / cell);
+            if (a > 0.002f) Put(x, y, paint(view.ToLocal({x + 0.5f, y + 0.5f})), a, blend);
+          }
         }
       }
+    }
+    return;
+  }
+  // Beyond this many pixels from the outline the coverage is exactly 0 or 1. Along a row, a
+  // pixel that far from the outline vouches for its neighbours up to its distance (a little
+  // less, since some shapes only estimate their distance), so those are skipped or filled whole.
+  const float edge = feather / 2 + 0.5f;
+  for (int y = span.y0; y < span.y1; ++y) {
+    const float py = y + 0.5f;
+    Rgba rowColour{};
+    if constexpr (requires { P::kPerRow; }) rowColour = paint(view.ToLocal({0, py}));
+    const auto colour = [&](Vec2 p) {
+      if constexpr (requires { P::kPerRow; }) {
+        return rowColour;
+      } else {
+        return paint(p);
+      }
+    };
+    int x = span.x0;
+    while (x < span.x1) {
+      const Vec2 p = view.ToLocal({x + 0.5f, py});
+      const float d = s.Distance(p) * scale;
+      if (d > edge) {
+        x += std::max(1, int((d - edge) * 0.9f));
+        continue;
+      }
+      if (d < -edge) {
+        const int run = std::min(span.x1, x + std::max(1, int((-d - edge) * 0.9f)));
+        for (; x < run; ++x) Put(x, y, colour(view.ToLocal({x + 0.5f, py})), opacity, blend);
+        continue;
+      }
+      Put(x, y, colour(p), Coverage(d, feather) * opacity, blend);
+      ++x;
+    }
+  }
+}
+
+template <Shape S, class F>
+void Canvas::Shade(const S& s, float reach, float deep, F shade) {
+  const Span span = Cover(s.Bounds(), reach);
+  const float scale = view.scale;
+  for (int y = span.y0; y < span.y1; ++y) {
+    int x = span.x0;
+    while (x < span.x1) {
+      const Vec2 p = view.ToLocal({x + 0.5f, y + 0.5f});
+      const float d = s.Distance(p) * scale;
+      if (d > reach + 0.5f) {
+        x += std::max(1, int((d - reach - 0.5f) * 0.9f));
+        continue;
+      }
+      if (d < -deep) {
+        const int run = std::min(span.x1, x + std::max(1, int((-d - deep) * 0.9f)));
+        for (; x < run; ++x) PutPremultiplied(x, y, shade(view.ToLocal({x + 0.5f, y + 0.5f}), -deep - 1));
+        continue;
+      }
+      const Rgba c = shade(p, d);
+      if (c.a > 0) PutPremultiplied(x, y, c);
+      ++x;
     }
   }
 }

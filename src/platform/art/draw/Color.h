@@ -27,6 +27,16 @@ inline Rgba Greyed(Rgba c, float t) {
   return Mix(c, Rgba{y, y, y, c.a}, t);
 }
 
+// Premultiplied colour of c at coverage `cover`, and one premultiplied colour laid over another.
+inline Rgba Premultiply(Rgba c, float cover) {
+  const float a = c.a * cover;
+  return {c.r * a, c.g * a, c.b * a, a};
+}
+inline Rgba Over(Rgba top, Rgba below) {
+  const float k = 1 - top.a;
+  return {top.r + below.r * k, top.g + below.g * k, top.b + below.b * k, top.a + below.a * k};
+}
+
 constexpr Rgba kWhite{1, 1, 1, 1};
 constexpr Rgba kBlack{0, 0, 0, 1};
 

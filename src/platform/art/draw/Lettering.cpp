@@ -9,7 +9,7 @@ using Line = std::vector<Vec2>;
 constexpr float kGap = 0.14f;  // between letters, in capitals' heights
 
 // Points along an ellipse from angle a0 to a1.
-Line Curve(Vec2 c, Vec2 r, float a0, float a1, int steps = 14) {
+Line Curve(Vec2 c, Vec2 r, float a0, float a1, int steps = 10) {
   Line s;
   for (int i = 0; i <= steps; ++i) {
     const float a = Mix(a0, a1, float(i) / steps);
@@ -39,10 +39,10 @@ Glyph Letter(char letter) {
   switch (letter) {
     case 'E': return {0.62f, {{{0.6f, 0}, {0.1f, 0}, {0.1f, 1}, {0.6f, 1}}, {{0.1f, 0.5f}, {0.5f, 0.5f}}}};
     case 'F': return {0.62f, {{{0.6f, 0}, {0.1f, 0}, {0.1f, 1}}, {{0.1f, 0.5f}, {0.5f, 0.5f}}}};
-    case 'G': return {0.86f, {Then(Curve({0.44f, 0.5f}, {0.38f, 0.5f}, -0.6f, -2 * kPi + 0.35f, 28), {{0.8f, 0.58f}, {0.5f, 0.58f}})}};
+    case 'G': return {0.86f, {Then(Curve({0.44f, 0.5f}, {0.38f, 0.5f}, -0.6f, -2 * kPi + 0.35f, 20), {{0.8f, 0.58f}, {0.5f, 0.58f}})}};
     case 'L': return {0.62f, {{{0.1f, 0}, {0.1f, 1}, {0.6f, 1}}}};
     case 'M': return {0.94f, {{{0.08f, 1}, {0.14f, 0}, {0.47f, 0.72f}, {0.8f, 0}, {0.86f, 1}}}};
-    case 'O': return {0.86f, {Curve({0.43f, 0.5f}, {0.36f, 0.5f}, 0, 2 * kPi, 30)}};
+    case 'O': return {0.86f, {Curve({0.43f, 0.5f}, {0.36f, 0.5f}, 0, 2 * kPi, 22)}};
     case 'P': return {0.72f, {After({{0.1f, 1}, {0.1f, 0}}, Then(Curve({0.38f, 0.28f}, {0.3f, 0.28f}, -kPi / 2, kPi / 2), {{0.1f, 0.56f}}))}};
     case 'R':
       return {0.76f, {After({{0.1f, 1}, {0.1f, 0}}, Then(Curve({0.38f, 0.28f}, {0.3f, 0.28f}, -kPi / 2, kPi / 2), {{0.1f, 0.56f}})),

@@ -45,9 +45,35 @@ struct Radial {
   Rgba operator()(Vec2 p) const { return ramp.At(Length(p - c) / r); }
 };
 
-// A vertical ramp over a box, light at the top: the usual body shading of the game's shapes.
-inline Linear Vertical(const Box& b, Ramp ramp) {
-  return {{b.x0, b.y0}, {b.x0, b.y1}, std::move(ramp)};
-}
+// A ramp from top (y0) to bottom (y1); the canvas works it out once per row.
+struct Vertical {
+  float y0, y1;
+  Ramp ramp;
+  Vertical(const Box& b, Ramp r) : y0(b.y0), y1(b.y1), ramp(std::move(r)) {}
+  static constexpr bool kPerRow = true;
+  Rgba operator()(Vec2 p) const { return ramp.At((p.y - y0) / (y1 - y0)); }
+};
+
+// A paint worked out on a coarse grid and blended between its points: for smooth textures over
+// large areas, where working out every pixel would take too long.
+class Sampled {
+ public:
+  template <class P>
+  Sampled(const P& paint, Box box, float cell) : box_(box), cell_(cell) {
+    w_ = int((box.x1 - box.x0) / cell) + 2;
+    h_ = int((box.y1 - box.y0) / cell) + 2;
+    c_.resize(size_t(w_) * h_);
+    for (int j = 0; j < h_; ++j) {
+      for (int i = 0; i < w_; ++i) c_[size_t(j) * w_ + i] = paint(Vec2{box.x0 + i * cell, box.y0 + j * cell});
+    }
+  }
+  Rgba operator()(Vec2 p) const;
+
+ private:
+  Box box_;
+  float cell_;
+  int w_, h_;
+  std::vector<Rgba> c_;
+};
 
 }  // namespace art

@@ -14,22 +14,26 @@ float Arc::Distance(Vec2 p) const {
   return std::min(toStart, toEnd) - width / 2;
 }
 
-Polygon::Polygon(std::vector<Vec2> pts) : points(std::move(pts)) {
-  box = {1e9f, 1e9f, -1e9f, -1e9f};
-  for (Vec2 v : points) box = box.Join({v.x, v.y, v.x, v.y});
+Polygon::Polygon(std::vector<Vec2> points) {
+  box_ = {1e9f, 1e9f, -1e9f, -1e9f};
+  const size_t n = points.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 a = points[i], b = points[(i + n - 1) % n];
+    const float len2 = Dot(b - a, b - a);
+    edges_.push_back({a, b - a, len2 > 0 ? 1 / len2 : 0});
+    box_ = box_.Join({a.x, a.y, a.x, a.y});
+  }
 }
 
 float Polygon::Distance(Vec2 p) const {
-  const size_t n = points.size();
-  float d2 = Dot(p - points[0], p - points[0]);
+  float d2 = 1e30f;
   bool inside = false;
-  for (size_t i = 0, j = n - 1; i < n; j = i++) {
-    const Vec2 e = points[j] - points[i];
-    const Vec2 w = p - points[i];
-    const float len2 = Dot(e, e);
-    const Vec2 b = w - e * (len2 > 0 ? Clamp01(Dot(w, e) / len2) : 0);
+  for (const Edge& e : edges_) {
+    const Vec2 w = p - e.from;
+    const Vec2 b = w - e.along * Clamp01(Dot(w, e.along) * e.inverseLength2);
     d2 = std::min(d2, Dot(b, b));
-    const bool c1 = p.y >= points[i].y, c2 = p.y < points[j].y, c3 = e.x * w.y > e.y * w.x;
+    // Crossings of a ray to the right tell inside from outside.
+    const bool c1 = p.y >= e.from.y, c2 = p.y < e.from.y + e.along.y, c3 = e.along.x * w.y > e.along.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) inside = !inside;
   }
   return inside ? -std::sqrt(d2) : std::sqrt(d2);

@@ -78,12 +78,19 @@ struct Arc {
 };
 
 // A closed polygon in any winding; exact distance.
-struct Polygon {
-  std::vector<Vec2> points;
-  explicit Polygon(std::vector<Vec2> pts);
+class Polygon {
+ public:
+  explicit Polygon(std::vector<Vec2> points);
   float Distance(Vec2 p) const;
-  Box Bounds() const { return box; }
-  Box box;
+  Box Bounds() const { return box_; }
+
+ private:
+  struct Edge {
+    Vec2 from, along;  // along: to the next corner
+    float inverseLength2;
+  };
+  std::vector<Edge> edges_;
+  Box box_;
 };
 
 // A regular star: `points` tips at radius outer, valleys at radius inner, first tip at `turn`.

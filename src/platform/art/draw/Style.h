@@ -24,17 +24,28 @@ Ramp Marble();
 template <Shape S>
 void DrawToken(Canvas& c, const S& s, const Look& look) {
   const Box b = s.Bounds();
-  const float px = 1 / c.view.scale;  // one pixel in view units
+  const float scale = c.view.scale;
   if (look.shadow > 0) {
-    c.Fill(Move(Inflate(s, look.outline), {0, look.shadow}), WithAlpha(kBlack, 0.4f), look.shadow / px + 2);
+    c.Fill(Move(Inflate(s, look.outline), {0, look.shadow}), WithAlpha(kBlack, 0.4f), look.shadow * scale + 2);
   }
-  if (look.outline > 0) c.Fill(Inflate(s, look.outline), Darken(look.base, look.edgeDark));
-  c.Fill(s, Vertical(b, Ramp{{0, Lighten(look.base, 0.35f)}, {0.5f, look.base}, {1, Darken(look.base, 0.3f)}}));
-  if (look.bevel > 0) {
-    const float k = look.bevel;
-    c.Fill(s - Move(s, {k * 0.7f, k}), WithAlpha(kWhite, 0.35f), 1.5f);
-    c.Fill(s - Move(s, {-k * 0.7f, -k}), WithAlpha(kBlack, 0.22f), 1.5f);
-  }
+  const Rgba edge = Darken(look.base, look.edgeDark);
+  const Vertical body(b, Ramp{{0, Lighten(look.base, 0.35f)}, {0.5f, look.base}, {1, Darken(look.base, 0.3f)}});
+  const float outline = look.outline * scale;
+  const Vec2 lit{look.bevel * 0.7f, look.bevel};
+  const float rim = Length(lit) * scale + 1.5f;
+  c.Shade(s, outline, rim + 1, [&](Vec2 p, float d) {
+    Rgba out = look.outline > 0 ? Premultiply(edge, Coverage(d - outline, 1)) : Rgba{};
+    const float in = Coverage(d, 1);
+    if (in <= 0) return out;
+    Rgba colour = body(p);
+    if (look.bevel > 0 && d > -rim) {
+      const float light = 1 - Coverage(s.Distance(p - lit) * scale, 1.5f);
+      const float dark = 1 - Coverage(s.Distance(p + lit) * scale, 1.5f);
+      colour = Mix(colour, WithAlpha(kWhite, colour.a), 0.35f * light);
+      colour = Mix(colour, WithAlpha(kBlack, colour.a), 0.22f * dark);
+    }
+    return Over(Premultiply(colour, in), out);
+  });
   if (look.gloss) {
     const float w = b.x1 - b.x0, h = b.y1 - b.y0;
     const Ellipse shine{{(b.x0 + b.x1) / 2 - w * 0.06f, b.y0 + h * 0.27f}, {w * 0.36f, h * 0.2f}};
@@ -47,11 +58,19 @@ void DrawToken(Canvas& c, const S& s, const Look& look) {
 // A raised glyph on a surface: its own outline, a fill lit from above and a faint drop.
 template <Shape S>
 void DrawEmblem(Canvas& c, const S& s, Rgba ink, Rgba edge, float outline = 2) {
-  const Box b = s.Bounds();
+  const float scale = c.view.scale;
   c.Fill(Move(Inflate(s, outline), {0, outline * 0.8f}), WithAlpha(kBlack, 0.3f), 3);
-  c.Fill(Inflate(s, outline), edge);
-  c.Fill(s, Vertical(b, Ramp{Lighten(ink, 0.3f), Darken(ink, 0.12f)}));
-  c.Fill(s - Move(s, {0, outline * 0.8f}), WithAlpha(kWhite, 0.35f), 1.2f);
+  const Vertical body(s.Bounds(), Ramp{Lighten(ink, 0.3f), Darken(ink, 0.12f)});
+  const Vec2 lit{0, outline * 0.8f};
+  const float rim = lit.y * scale + 1.2f;
+  c.Shade(s, outline * scale, rim + 1, [&](Vec2 p, float d) {
+    const Rgba out = Premultiply(edge, Coverage(d - outline * scale, 1));
+    const float in = Coverage(d, 1);
+    if (in <= 0) return out;
+    Rgba colour = body(p);
+    if (d > -rim) colour = Mix(colour, WithAlpha(kWhite, colour.a), 0.35f * (1 - Coverage(s.Distance(p - lit) * scale, 1.2f)));
+    return Over(Premultiply(colour, in), out);
+  });
 }
 
 // A soft additive halo around a shape.

@@ -31,9 +31,8 @@ void DrawOlympus(Canvas& c, Rng& rng, float summit, Rgba rock, Rgba snow, float 
 Picture Main() {
   Canvas c(kWidth, kHeight);
   Rng rng(51);
-  DrawSky(c, {0, 0, kWidth, kHeight}, Ramp{{0, Hex(0x1A2460)}, {0.3f, Hex(0x4A6AC8)}, {0.55f, Hex(0xFFC08A)}, {0.75f, Hex(0xF08A5A)}, {1, Hex(0x5A2A3A)}});
-  DrawGlow(c, Circle{{360, 300}, 70}, Hex(0xFFE0A0), 260, 0.5f);
-  DrawRays(c, {360, 300}, 900, 11, WithAlpha(Hex(0xFFE8C0), 0.07f));
+  DrawSky(c, {0, 0, kWidth, kHeight}, Ramp{{0, Hex(0x1A2460)}, {0.3f, Hex(0x4A6AC8)}, {0.55f, Hex(0xFFC08A)}, {0.75f, Hex(0xF08A5A)}, {1, Hex(0x5A2A3A)}},
+          Sun{{360, 300}, 170, Hex(0xA08858), 9, 0.3f});
   for (int i = 0; i < 4; ++i) DrawCloud(c, rng, {rng.Range(0, 720), rng.Range(120, 380)}, rng.Range(200, 320), Hex(0xF8E8F0, 0.9f), Hex(0x9A9AD0, 0.8f));
   DrawRange(c, rng, -20, 740, 760, 110, 1000, Hex(0x8A6AA8), Hex(0x5A4A80), 4);
   DrawOlympus(c, rng, 330, Hex(0x7A6A9A), Hex(0xFFF4F0), 1);
@@ -51,12 +50,13 @@ Picture Map() {
   for (int i = 0; i < 3; ++i) DrawCloud(c, rng, {rng.Range(60, 660), rng.Range(60, 200)}, rng.Range(180, 260), kWhite, Hex(0xC8D8F0));
   // The mountain's green flanks fill the screen below the summit.
   const Polygon slope{{{-20, 1300}, {-20, 420}, {180, 300}, {300, 210}, {420, 210}, {540, 300}, {740, 420}, {740, 1300}}};
-  c.Fill(slope, [](Vec2 p) {
+  const auto grass = [](Vec2 p) {
     const float t = Clamp01((p.y - 200) / 1100);
-    const Rgba grass = Mix(Hex(0x9AC860), Hex(0x3A7A3A), t);
+    const Rgba green = Mix(Hex(0x9AC860), Hex(0x3A7A3A), t);
     const float patch = std::sin(p.x * 0.021f + std::sin(p.y * 0.013f) * 2) * std::sin(p.y * 0.017f + p.x * 0.004f);
-    return Mix(grass, Darken(grass, 0.18f), Smoothstep(0.2f, 0.7f, patch));
-  });
+    return Mix(green, Darken(green, 0.18f), Smoothstep(0.2f, 0.7f, patch));
+  };
+  c.Fill(slope, Sampled(grass, {0, 200, kWidth, kHeight}, 5));
   c.Fill(Polygon{{{300, 210}, {420, 210}, {480, 260}, {440, 250}, {400, 275}, {360, 250}, {320, 272}, {270, 238}}}, Hex(0xF8F8FF));
   DrawTemple(c, {360, 214}, 150, 5);
   // The road winding up from the foot of the mountain to the temple.
@@ -74,7 +74,8 @@ Picture Map() {
     }
   }
   smooth.push_back(road.back());
-  const AnyOf<Capsule> path = Chain(smooth, 34, 12);
+  Field path({0, 200, kWidth, kHeight}, 1, 16);
+  for (const Capsule& part : Chain(smooth, 34, 12).parts) path.Add(part);
   c.Fill(Move(Inflate(path, 6), {0, 5}), WithAlpha(Hex(0x1A3A1A), 0.35f), 6);
   c.Fill(Inflate(path, 5), Hex(0x9A7A4A));
   c.Fill(path, Hex(0xE8D0A0));
@@ -103,9 +104,8 @@ Picture Map() {
 Picture Splash() {
   Canvas c(kWidth, kHeight);
   Rng rng(57);
-  DrawSky(c, {0, 0, kWidth, kHeight}, Ramp{{0, Hex(0x0E0612)}, {0.45f, Hex(0x3A0E18)}, {0.75f, Hex(0xA8300E)}, {1, Hex(0xFF8A20)}});
-  DrawGlow(c, Ellipse{{360, 1240}, {300, 120}}, Hex(0xFF7A20), 420, 0.7f);
-  DrawRays(c, {360, 1300}, 1200, 13, WithAlpha(Hex(0xFFB060), 0.06f));
+  DrawSky(c, {0, 0, kWidth, kHeight}, Ramp{{0, Hex(0x0E0612)}, {0.45f, Hex(0x3A0E18)}, {0.75f, Hex(0xA8300E)}, {1, Hex(0xFF8A20)}},
+          Sun{{360, 1300}, 420, Hex(0xFF7A20), 11, 0.25f});
   DrawOlympus(c, rng, 560, Hex(0x2A1420), Hex(0x8A5A6A), 0.45f);
   DrawRange(c, rng, -20, 740, 1160, 50, kHeight, Hex(0x1A0A10), Hex(0x0A0408), 3);
   DrawGlow(c, Ellipse{{360, 1300}, {420, 120}}, Hex(0xFF5A10), 300, 0.8f);

@@ -3,8 +3,20 @@
 namespace art {
 
 void DrawSky(Canvas& c, const Box& area, Ramp ramp) {
-  c.Fill(RoundBox{area.Centre(), {(area.x1 - area.x0) / 2, (area.y1 - area.y0) / 2}, 0},
-         Linear{{0, area.y0}, {0, area.y1}, std::move(ramp)});
+  c.Fill(RoundBox{area.Centre(), {(area.x1 - area.x0) / 2, (area.y1 - area.y0) / 2}, 0}, Vertical(area, std::move(ramp)));
+}
+
+void DrawSky(Canvas& c, const Box& area, Ramp ramp, const Sun& sun) {
+  const auto light = [&](Vec2 p) {
+    const Vec2 d = p - sun.at;
+    const float r = Length(d);
+    const float halo = std::exp(-r * r / (sun.glow * sun.glow));
+    const float beam = std::pow(std::max(0.f, std::cos(std::atan2(d.y, d.x) * sun.rays)), 6.f) * sun.rayStrength * std::exp(-r / 900);
+    const Rgba sky = ramp.At((p.y - area.y0) / (area.y1 - area.y0));
+    const float k = halo + beam;
+    return Rgba{std::min(1.f, sky.r + sun.colour.r * k), std::min(1.f, sky.g + sun.colour.g * k), std::min(1.f, sky.b + sun.colour.b * k), 1};
+  };
+  c.Fill(RoundBox{area.Centre(), {(area.x1 - area.x0) / 2, (area.y1 - area.y0) / 2}, 0}, Sampled(light, area, 6));
 }
 
 void DrawCloud(Canvas& c, Rng& rng, Vec2 at, float width, Rgba light, Rgba shade) {
@@ -17,7 +29,7 @@ void DrawCloud(Canvas& c, Rng& rng, Vec2 at, float width, Rgba light, Rgba shade
   }
   const auto base = RoundBox{at + Vec2{0, width * 0.04f}, {width * 0.48f, width * 0.07f}, width * 0.07f};
   const Box b = puffs.Bounds();
-  c.Fill(puffs | base, Linear{{0, b.y0}, {0, b.y1 + width * 0.1f}, Ramp{light, shade}}, 2);
+  c.Fill(puffs | base, Vertical({b.x0, b.y0, b.x1, b.y1 + width * 0.1f}, Ramp{light, shade}), 2);
 }
 
 void DrawRange(Canvas& c, Rng& rng, float left, float right, float ridge, float rise, float bottom, Rgba top, Rgba base, int peaks) {
@@ -30,7 +42,7 @@ void DrawRange(Canvas& c, Rng& rng, float left, float right, float ridge, float 
   }
   pts.push_back({right, bottom});
   const Polygon range(pts);
-  c.Fill(range, Linear{{0, ridge - rise}, {0, bottom}, Ramp{top, base}}, 1.5f);
+  c.Fill(range, Vertical({left, ridge - rise, right, bottom}, Ramp{top, base}), 1.5f);
 }
 
 void DrawColumn(Canvas& c, Vec2 foot, float width, float height, float light) {
@@ -88,15 +100,6 @@ void DrawEmbers(Canvas& c, Rng& rng, const Box& area, int count, Rgba colour) {
     const float r = rng.Range(0.8f, 2.2f);
     DrawGlow(c, Circle{at, r}, colour, r * 3, 0.5f);
     c.Fill(Circle{at, r}, Lighten(colour, 0.5f), 1.5f, rng.Range(0.5f, 1), Blend::Add);
-  }
-}
-
-void DrawRays(Canvas& c, Vec2 from, float length, int count, Rgba colour) {
-  for (int i = 0; i < count; ++i) {
-    const float a = kPi * (1.05f + 0.9f * (i + 0.5f) / count);
-    const Vec2 side = Polar(a + kPi / 2, length * 0.06f);
-    const Vec2 end = from + Polar(a, length);
-    c.Fill(Polygon{{from, end + side, end - side}}, colour, 30, 1, Blend::Add);
   }
 }
 

@@ -5,8 +5,18 @@
 
 namespace art {
 
-// Fills the box with a vertical ramp (top to bottom).
+// A sun in the sky: a halo of `glow` pixels and `rays` beams of light fanning out from it.
+struct Sun {
+  Vec2 at;
+  float glow;
+  Rgba colour;
+  int rays;
+  float rayStrength;
+};
+
+// Fills the box with a vertical ramp (top to bottom), with the sun's light added when there is one.
 void DrawSky(Canvas& c, const Box& area, Ramp ramp);
+void DrawSky(Canvas& c, const Box& area, Ramp ramp, const Sun& sun);
 // A soft heap of round puffs centred on `at`, `width` across.
 void DrawCloud(Canvas& c, Rng& rng, Vec2 at, float width, Rgba light, Rgba shade);
 // A mountain range whose ridge wanders around `ridge` by up to `rise`, down to `bottom`.
@@ -17,8 +27,6 @@ void DrawColumn(Canvas& c, Vec2 foot, float width, float height, float light = 1
 void DrawTemple(Canvas& c, Vec2 foot, float width, int columns, float light = 1);
 // Sparks drifting upward in the box.
 void DrawEmbers(Canvas& c, Rng& rng, const Box& area, int count, Rgba colour);
-// Rays of light fanning from `from`.
-void DrawRays(Canvas& c, Vec2 from, float length, int count, Rgba colour);
 // A pan of fire on a tripod, its flames reaching up from `top`.
 void DrawBrazier(Canvas& c, Vec2 top, float size);
 

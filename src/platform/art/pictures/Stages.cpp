@@ -14,12 +14,12 @@ void DrawFloor(Canvas& c, Ramp ramp, Rgba lines) {
   const Box floor{0, kFloor, kWidth, kHeight};
   DrawSky(c, floor, std::move(ramp));
   const Vec2 vanish{kWidth / 2.f, kFloor - 260};
-  AnyOf<Capsule> joints;
+  Field joints(floor, 1, 2);
   for (int i = -8; i <= 8; ++i) {
     const Vec2 bottom{kWidth / 2.f + i * 110.f, kHeight};
-    joints.parts.emplace_back(Lerp(vanish, bottom, 260 / (kHeight - vanish.y)), bottom, 0.6f, 1.6f);
+    joints.Add(Capsule{Lerp(vanish, bottom, 260 / (kHeight - vanish.y)), bottom, 0.6f, 1.6f});
   }
-  for (float y : {312.f, 330.f, 356.f, 392.f}) joints.parts.emplace_back(Vec2{0, y}, Vec2{kWidth, y}, 0.6f + (y - kFloor) / 80);
+  for (float y : {312.f, 330.f, 356.f, 392.f}) joints.Add(Capsule{Vec2{0, y}, Vec2{kWidth, y}, 0.6f + (y - kFloor) / 80});
   c.Fill(joints, lines);
   c.Fill(RoundBox{{kWidth / 2.f, kFloor + 1}, {kWidth / 2.f, 2}, 0}, WithAlpha(kBlack, 0.3f), 3);
 }
@@ -27,9 +27,8 @@ void DrawFloor(Canvas& c, Ramp ramp, Rgba lines) {
 Picture Hello() {
   Canvas c(kWidth, kHeight);
   Rng rng(41);
-  DrawSky(c, {0, 0, kWidth, kFloor}, Ramp{{0, Hex(0x2A5AB8)}, {0.55f, Hex(0x7AB4E8)}, {1, Hex(0xFFE2A8)}});
-  DrawGlow(c, Circle{{520, 200}, 40}, Hex(0xFFE8A0), 160, 0.5f);
-  DrawRays(c, {520, 200}, 420, 9, WithAlpha(Hex(0xFFF0C0), 0.08f));
+  DrawSky(c, {0, 0, kWidth, kFloor}, Ramp{{0, Hex(0x2A5AB8)}, {0.55f, Hex(0x7AB4E8)}, {1, Hex(0xFFE2A8)}},
+          Sun{{520, 200}, 130, Hex(0xFFE8A0), 9, 0.25f});
   DrawRange(c, rng, -20, 740, 210, 90, kFloor, Hex(0xA8C0E0), Hex(0xD8E4F0), 3);
   for (float x : {80.f, 330.f, 620.f}) DrawCloud(c, rng, {x, rng.Range(70, 130)}, rng.Range(150, 220), Hex(0xFFFFFF), Hex(0xC8D8F0));
   DrawTemple(c, {420, 262}, 240, 6, 0.92f);
@@ -62,7 +61,9 @@ Picture Arena() {
     c.Fill(Circle{{x, 140}, 6}, Hex(0xF0C040));
   }
   DrawFloor(c, Ramp{{0, Hex(0xE0B070)}, {1, Hex(0xA87040)}}, WithAlpha(Hex(0x7A4A20), 0.15f));
-  c.Fill(RoundBox{{kWidth / 2.f, 360}, {kWidth / 2.f, 60}, 0}, [](Vec2 p) { return WithAlpha(Hex(0x7A4A20), Fbm(p * 0.05f, 3, 5) * 0.3f); });
+  const Box sand{0, kFloor, kWidth, kHeight};
+  c.Fill(RoundBox{sand.Centre(), {kWidth / 2.f, 60}, 0},
+         Sampled([](Vec2 p) { return WithAlpha(Hex(0x7A4A20), Fbm(p * 0.05f, 3, 5) * 0.3f); }, sand, 4));
   DrawBrazier(c, {60, 300}, 60);
   DrawBrazier(c, {660, 300}, 60);
   DrawEmbers(c, rng, {0, 40, kWidth, 290}, 18, Hex(0xFFB050));
@@ -73,13 +74,19 @@ Picture Extraction() {
   Canvas c(kWidth, kHeight);
   Rng rng(47);
   // Stone walls lit by the furnace.
-  c.Fill(RoundBox{{kWidth / 2.f, kFloor / 2}, {kWidth / 2.f, kFloor / 2}, 0}, [](Vec2 p) {
+  const Box wall{0, 0, kWidth, kFloor};
+  const Sampled stone(
+      [](Vec2 p) {
+        const float light = Clamp01(1.2f - Length(p - Vec2{360, 200}) / 420);
+        return Mix(Mix(Hex(0x2A1E1C), Hex(0x5A3E32), Fbm(p * 0.03f, 3, 9)), Hex(0xA85A30), light * 0.35f);
+      },
+      wall, 6);
+  c.Fill(RoundBox{wall.Centre(), {kWidth / 2.f, kFloor / 2}, 0}, [&stone](Vec2 p) {
     const int row = int(p.y / 34);
     const float x = p.x + (row % 2) * 36;
     const float joint = std::min(36 - std::abs(std::fmod(x, 72.f) - 36), 17 - std::abs(std::fmod(p.y, 34.f) - 17));
-    const float light = Clamp01(1.2f - Length(p - Vec2{360, 200}) / 420);
-    const Rgba stone = Mix(Hex(0x2A1E1C), Hex(0x5A3E32), Fbm(p * 0.03f, 3, 9));
-    return Mix(Darken(stone, 0.6f), Mix(stone, Hex(0xA85A30), light * 0.35f), Smoothstep(1, 3, joint));
+    const Rgba s = stone(p);
+    return Mix(Darken(s, 0.6f), s, Smoothstep(1, 3, joint));
   });
   const auto mouth = RoundBox{{360, 240}, {110, 80}, 70} & HalfPlane{{0, 300}, {0, 1}};
   const auto hearth = RoundBox{{360, 200}, {150, 110}, 90};

@@ -12,7 +12,7 @@ constexpr int kWidth = 640, kHeight = 320;
 // Gold capitals with a dark rim, a bright inner rim and a bevelled face.
 void DrawGoldWords(Canvas& c, const AnyOf<Capsule>& strokes) {
   const Box b = strokes.Bounds();
-  Field f(b.Inflate(26), 1, 26);
+  Field f(b.Inflate(20), 1, 20);
   for (const Capsule& s : strokes.parts) f.Add(s);
   DrawGlow(c, Inflate(f, 4), Hex(0xFF6A10), 22, 0.8f);
   c.Fill(Move(Inflate(f, 8), {0, 7}), WithAlpha(kBlack, 0.55f), 8);

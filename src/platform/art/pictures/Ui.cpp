@@ -45,9 +45,11 @@ Picture BarFill(Rgba colour) {
   Canvas c(kBarWidth - 2 * kFillInset, kBarHeight - 2 * kFillInset);
   const RoundBox fill{{152, 14}, {152, 14}, 0};
   c.Fill(fill, Linear{{0, 0}, {0, 28}, Ramp{{0, Lighten(colour, 0.45f)}, {0.45f, colour}, {1, Darken(colour, 0.45f)}}});
-  AnyOf<Polygon> stripes;
-  for (float x = -20; x < 320; x += 24) stripes.parts.push_back(Polygon{{{x, 28}, {x + 10, 28}, {x + 24, 0}, {x + 14, 0}}});
-  c.Fill(stripes, WithAlpha(kWhite, 0.12f));
+  // Slanted stripes, 24 pixels apart.
+  c.Fill(fill, [](Vec2 p) {
+    const float u = std::fmod(p.x + p.y * 0.5f, 24.f);
+    return WithAlpha(kWhite, 0.12f * Clamp01(std::min(u, 12 - u) + 0.5f) * (u < 12));
+  });
   c.Fill(RoundBox{{152, 6}, {148, 3}, 3}, WithAlpha(kWhite, 0.45f), 2);
   return c.Finish();
 }
@@ -94,16 +96,22 @@ Picture Panel() {
   c.Fill(outer, Linear{{0, 0}, {w, h}, Bronze()});
   c.Fill(Stroke(outer, 2), Hex(0x3A1E08));
   c.Fill(Stroke(Inflate(outer, -3), 1.5f), WithAlpha(Hex(0xFFE8B0), 0.6f));
-  c.Fill(face, [](Vec2 p) {
+  const auto marble = [](Vec2 p) {
     const float vein = std::abs(std::sin(p.x * 0.012f + p.y * 0.02f + std::sin(p.x * 0.031f) * 1.5f + std::sin(p.y * 0.023f) * 2));
     const Rgba base = Mix(Hex(0xFBF7EE), Hex(0xE6DDCB), Clamp01(p.y / 400));
     return Mix(base, Hex(0xC8BEAE), Smoothstep(0.96f, 1.f, vein) * 0.35f);
-  });
+  };
+  c.Fill(face, Sampled(marble, face.Bounds(), 3));
   c.Fill(Stroke(face, 2.5f), Hex(0x6A4018));
   const float s = 14;
   const Rgba ink = WithAlpha(Hex(0xB07A3A), 0.75f);
-  c.Fill(Meander({48, 36}, {1, 0}, {0, 1}, s, int((w - 96) / s)) | Meander({48, h - 36}, {1, 0}, {0, -1}, s, int((w - 96) / s)), ink);
-  c.Fill(Meander({36, 50}, {0, 1}, {1, 0}, s, int((h - 100) / s)) | Meander({w - 36, 50}, {0, 1}, {-1, 0}, s, int((h - 100) / s)), ink);
+  Field key({0, 0, w, h}, 1, 2);
+  for (const auto& band : {Meander({48, 36}, {1, 0}, {0, 1}, s, int((w - 96) / s)), Meander({48, h - 36}, {1, 0}, {0, -1}, s, int((w - 96) / s)),
+                           Meander({36, 50}, {0, 1}, {1, 0}, s, int((h - 100) / s)), Meander({w - 36, 50}, {0, 1}, {-1, 0}, s, int((h - 100) / s))}) {
+    for (const Capsule& part : band.parts) key.Add(part);
+  }
+  // Only the band round the edge holds the key; telling the fill so lets it skip the middle.
+  c.Fill(Stroke(RoundBox{{w / 2, h / 2}, {w / 2 - 42, h / 2 - 42}, 0}, 20) & key, ink);
   for (Vec2 corner : {Vec2{20, 20}, Vec2{w - 20, 20}, Vec2{20, h - 20}, Vec2{w - 20, h - 20}}) {
     DrawToken(c, Circle{corner, 8}, Look{Hex(0xFFC850), 1.5f, 0, 1.5f, true});
   }
