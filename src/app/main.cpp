@@ -3,6 +3,7 @@
 
 #include "app/LevelsCommand.h"
 #include "app/RunGame.h"
+#include "app/SaveCommands.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Olympus Forge: a match-3 battle of the Greek gods"};
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> levelArgs;
   auto* levels = cli.add_subcommand("levels", "level data: levels check [FILE]");
   levels->add_option("args", levelArgs, "check [FILE]");
+  std::vector<std::string> saveArgs;
+  auto* save = cli.add_subcommand("save", "save files: save dump FILE | save new FILE | save from-json IN OUT");
+  save->add_option("args", saveArgs, "dump FILE | new FILE | from-json IN OUT");
 
   try {
     cli.parse(argc, argv);
@@ -33,6 +37,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (*levels) return app::RunLevelsCommand(levelArgs, std::cout, std::cerr);
+  if (*save) return RunSaveCommand(saveArgs, std::cout, std::cerr);
   options.dataDir = dataDir;
   options.game.assetsDir = app::FindAssetsDir("/proc/self/exe");
   options.game.worldFile = world;
