@@ -65,7 +65,7 @@ class Reader {
                                                   : v.get<long long>())
                         : 0;
     if (!whole || n < lo || n > hi) {
-      std::string range = hi == INT_MAX ? "at least " + std::to_string(lo)
+      std::string range = hi == INT_MAX ? "of at least " + std::to_string(lo)
                                         : "from " + std::to_string(lo) + " to " + std::to_string(hi);
       Fault(where, std::string(key) + " must be a whole number " + range + ", not " + v.dump());
       return false;
@@ -249,7 +249,7 @@ class Reader {
         bool pair = (other == TileKind::Breakable && tile.tileKind == TileKind::Lock) ||
                     (other == TileKind::Lock && tile.tileKind == TileKind::Breakable);
         if (!pair)
-          Fault(at, Cell(tile.x, tile.y) + " already has a " + ToString(other) + " entry (boardLayout[" +
+          Fault(at, Cell(tile.x, tile.y) + " already holds " + ToString(other) + " (boardLayout[" +
                         std::to_string(j) + "])");
       }
       seen.at(tile.x, tile.y).emplace_back(tile.tileKind, i);
