@@ -1,5 +1,6 @@
 #include "platform/art/draw/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace art {
@@ -10,6 +11,32 @@ RoundBox Canvas::Everything() const {
   const Vec2 a = view.ToLocal({0, 0}), b = view.ToLocal({float(w_), float(h_)});
   const Vec2 half{std::abs(b.x - a.x) / 2 + 2, std::abs(b.y - a.y) / 2 + 2};
   return {(a + b) / 2, half, 0};
+}
+
+void Canvas::Enlarge(const Canvas& small, int k) {
+  // Where each column falls between two columns of the small canvas, worked out once.
+  std::vector<int> left(static_cast<size_t>(w_));
+  std::vector<float> weight(static_cast<size_t>(w_));
+  for (int x = 0; x < w_; ++x) {
+    const float fx = std::clamp((x + 0.5f) / k - 0.5f, 0.f, small.w_ - 1.001f);
+    left[size_t(x)] = int(fx);
+    weight[size_t(x)] = fx - int(fx);
+  }
+  std::vector<Rgba> line(size_t(small.w_) + 1);
+  for (int y = 0; y < h_; ++y) {
+    const float fy = std::clamp((y + 0.5f) / k - 0.5f, 0.f, small.h_ - 1.001f);
+    const int j = int(fy);
+    const float ty = fy - j;
+    const Rgba* r0 = &small.px_[size_t(j) * small.w_];
+    const Rgba* r1 = r0 + (j + 1 < small.h_ ? small.w_ : 0);
+    for (int i = 0; i < small.w_; ++i) line[size_t(i)] = Mix(r0[i], r1[i], ty);
+    line[size_t(small.w_)] = line[size_t(small.w_) - 1];
+    for (int x = 0; x < w_; ++x) {
+      const size_t i = size_t(left[size_t(x)]);
+      const Rgba c = Mix(line[i], line[i + 1], weight[size_t(x)]);
+      if (c.a > 0) PutPremultiplied(x, y, c);
+    }
+  }
 }
 
 Picture Canvas::Finish() const {

@@ -55,6 +55,10 @@ class Canvas {
   template <Shape S, class F>
   void Shade(const S& s, float reach, float deep, F shade);
 
+  // Lays `small`, drawn at 1/k of this canvas's size, over it, enlarged smoothly: for soft,
+  // distant layers that do not need every pixel worked out.
+  void Enlarge(const Canvas& small, int k);
+
   // The whole canvas, as a shape in view units.
   RoundBox Everything() const;
 

@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kWidth = 720, kHeight = 1280;
 
-// Olympus: a steep peak with snow on its shoulders and a temple on the top.
+// Olympus: a steep peak with snow on its shoulders and clouds round its flanks; the temple on its
+// top is drawn sharp by the caller.
 void DrawOlympus(Canvas& c, Rng& rng, float summit, Rgba rock, Rgba snow, float light) {
   const Polygon peak{{{-40, 900}, {120, 700}, {220, 560}, {300, summit + 40}, {340, summit + 8}, {380, summit + 8}, {430, summit + 50},
                       {520, 580}, {610, 690}, {760, 880}, {760, 1300}, {-40, 1300}}};
@@ -20,7 +21,6 @@ void DrawOlympus(Canvas& c, Rng& rng, float summit, Rgba rock, Rgba snow, float 
   // Lit flank on the right of the ridge.
   c.Fill(Polygon{{{360, summit + 8}, {380, summit + 8}, {430, summit + 50}, {520, 580}, {610, 690}, {760, 880}, {560, 760}, {420, 560}}},
          WithAlpha(Hex(0xFFD8A0), 0.18f * light), 6);
-  DrawTemple(c, {360, summit + 12}, 130, 5, light);
   const Rgba dusk = Hex(0xB04A3A);
   for (int i = 0; i < 3; ++i) {
     DrawCloud(c, rng, {rng.Range(80, 640), summit + 200 + i * 90.f}, rng.Range(220, 300), Mix(Hex(0xFFF2E8, 0.92f), dusk, 1 - light),
@@ -30,13 +30,16 @@ void DrawOlympus(Canvas& c, Rng& rng, float summit, Rgba rock, Rgba snow, float 
 
 Picture Main() {
   Canvas c(kWidth, kHeight);
+  Canvas far = Distant(kWidth, kHeight);
   Rng rng(51);
-  DrawSky(c, {0, 0, kWidth, kHeight}, Ramp{{0, Hex(0x1A2460)}, {0.3f, Hex(0x4A6AC8)}, {0.55f, Hex(0xFFC08A)}, {0.75f, Hex(0xF08A5A)}, {1, Hex(0x5A2A3A)}},
+  DrawSky(far, {0, 0, kWidth, kHeight}, Ramp{{0, Hex(0x1A2460)}, {0.3f, Hex(0x4A6AC8)}, {0.55f, Hex(0xFFC08A)}, {0.75f, Hex(0xF08A5A)}, {1, Hex(0x5A2A3A)}},
           Sun{{360, 300}, 170, Hex(0xA08858), 9, 0.3f});
-  for (int i = 0; i < 4; ++i) DrawCloud(c, rng, {rng.Range(0, 720), rng.Range(120, 380)}, rng.Range(200, 320), Hex(0xF8E8F0, 0.9f), Hex(0x9A9AD0, 0.8f));
-  DrawRange(c, rng, -20, 740, 760, 110, 1000, Hex(0x8A6AA8), Hex(0x5A4A80), 4);
-  DrawOlympus(c, rng, 330, Hex(0x7A6A9A), Hex(0xFFF4F0), 1);
-  DrawRange(c, rng, -20, 740, 1000, 70, kHeight, Hex(0x3A5A4A), Hex(0x1A2A2A), 3);
+  for (int i = 0; i < 4; ++i) DrawCloud(far, rng, {rng.Range(0, 720), rng.Range(120, 380)}, rng.Range(200, 320), Hex(0xF8E8F0, 0.9f), Hex(0x9A9AD0, 0.8f));
+  DrawRange(far, rng, -20, 740, 760, 110, 1000, Hex(0x8A6AA8), Hex(0x5A4A80), 4);
+  DrawOlympus(far, rng, 330, Hex(0x7A6A9A), Hex(0xFFF4F0), 1);
+  DrawRange(far, rng, -20, 740, 1000, 70, kHeight, Hex(0x3A5A4A), Hex(0x1A2A2A), 3);
+  c.Enlarge(far, 2);
+  DrawTemple(c, {360, 342}, 130, 5);
   DrawColumn(c, {60, kHeight}, 100, 980, 0.75f);
   DrawColumn(c, {660, kHeight}, 100, 980, 0.75f);
   c.Fill(RoundBox{{360, 1180}, {360, 100}, 0}, Linear{{0, 1080}, {0, 1280}, Ramp{WithAlpha(Hex(0x100818), 0), WithAlpha(Hex(0x100818), 0.7f)}});
@@ -45,9 +48,10 @@ Picture Main() {
 
 Picture Map() {
   Canvas c(kWidth, kHeight);
+  Canvas far = Distant(kWidth, kHeight);
   Rng rng(53);
-  DrawSky(c, {0, 0, kWidth, 420}, Ramp{{0, Hex(0x3A7AD8)}, {1, Hex(0xCFE8FF)}});
-  for (int i = 0; i < 3; ++i) DrawCloud(c, rng, {rng.Range(60, 660), rng.Range(60, 200)}, rng.Range(180, 260), kWhite, Hex(0xC8D8F0));
+  DrawSky(far, {0, 0, kWidth, 420}, Ramp{{0, Hex(0x3A7AD8)}, {1, Hex(0xCFE8FF)}});
+  for (int i = 0; i < 3; ++i) DrawCloud(far, rng, {rng.Range(60, 660), rng.Range(60, 200)}, rng.Range(180, 260), kWhite, Hex(0xC8D8F0));
   // The mountain's green flanks fill the screen below the summit.
   const Polygon slope{{{-20, 1300}, {-20, 420}, {180, 300}, {300, 210}, {420, 210}, {540, 300}, {740, 420}, {740, 1300}}};
   const auto grass = [](Vec2 p) {
@@ -56,8 +60,9 @@ Picture Map() {
     const float patch = std::sin(p.x * 0.021f + std::sin(p.y * 0.013f) * 2) * std::sin(p.y * 0.017f + p.x * 0.004f);
     return Mix(green, Darken(green, 0.18f), Smoothstep(0.2f, 0.7f, patch));
   };
-  c.Fill(slope, Sampled(grass, {0, 200, kWidth, kHeight}, 5));
-  c.Fill(Polygon{{{300, 210}, {420, 210}, {480, 260}, {440, 250}, {400, 275}, {360, 250}, {320, 272}, {270, 238}}}, Hex(0xF8F8FF));
+  far.Fill(slope, Sampled(grass, {0, 200, kWidth, kHeight}, 5));
+  far.Fill(Polygon{{{300, 210}, {420, 210}, {480, 260}, {440, 250}, {400, 275}, {360, 250}, {320, 272}, {270, 238}}}, Hex(0xF8F8FF));
+  c.Enlarge(far, 2);
   DrawTemple(c, {360, 214}, 150, 5);
   // The road winding up from the foot of the mountain to the temple.
   const std::vector<Vec2> road{{360, 1300}, {480, 1180}, {560, 1060}, {420, 960}, {200, 880}, {160, 760}, {320, 680},
@@ -103,12 +108,15 @@ Picture Map() {
 
 Picture Splash() {
   Canvas c(kWidth, kHeight);
+  Canvas far = Distant(kWidth, kHeight);
   Rng rng(57);
-  DrawSky(c, {0, 0, kWidth, kHeight}, Ramp{{0, Hex(0x0E0612)}, {0.45f, Hex(0x3A0E18)}, {0.75f, Hex(0xA8300E)}, {1, Hex(0xFF8A20)}},
+  DrawSky(far, {0, 0, kWidth, kHeight}, Ramp{{0, Hex(0x0E0612)}, {0.45f, Hex(0x3A0E18)}, {0.75f, Hex(0xA8300E)}, {1, Hex(0xFF8A20)}},
           Sun{{360, 1300}, 420, Hex(0xFF7A20), 11, 0.25f});
-  DrawOlympus(c, rng, 560, Hex(0x2A1420), Hex(0x8A5A6A), 0.45f);
-  DrawRange(c, rng, -20, 740, 1160, 50, kHeight, Hex(0x1A0A10), Hex(0x0A0408), 3);
-  DrawGlow(c, Ellipse{{360, 1300}, {420, 120}}, Hex(0xFF5A10), 300, 0.8f);
+  DrawOlympus(far, rng, 560, Hex(0x2A1420), Hex(0x8A5A6A), 0.45f);
+  DrawRange(far, rng, -20, 740, 1160, 50, kHeight, Hex(0x1A0A10), Hex(0x0A0408), 3);
+  DrawGlow(far, Ellipse{{360, 1300}, {420, 120}}, Hex(0xFF5A10), 300, 0.8f);
+  c.Enlarge(far, 2);
+  DrawTemple(c, {360, 572}, 130, 5, 0.45f);
   DrawEmbers(c, rng, {0, 300, kWidth, kHeight}, 90, Hex(0xFF9A30));
   return c.Finish();
 }

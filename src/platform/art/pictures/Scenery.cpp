@@ -2,8 +2,14 @@
 
 namespace art {
 
+Canvas Distant(int w, int h) {
+  Canvas c((w + 1) / 2, (h + 1) / 2);
+  c.view.scale = 0.5f;
+  return c;
+}
+
 void DrawSky(Canvas& c, const Box& area, Ramp ramp) {
-  c.Fill(RoundBox{area.Centre(), {(area.x1 - area.x0) / 2, (area.y1 - area.y0) / 2}, 0}, Vertical(area, std::move(ramp)));
+  c.Fill(RoundBox{area.Centre(), {(area.x1 - area.x0) / 2 + 2, (area.y1 - area.y0) / 2 + 2}, 0}, Vertical(area, std::move(ramp)));
 }
 
 void DrawSky(Canvas& c, const Box& area, Ramp ramp, const Sun& sun) {
@@ -16,7 +22,7 @@ void DrawSky(Canvas& c, const Box& area, Ramp ramp, const Sun& sun) {
     const float k = halo + beam;
     return Rgba{std::min(1.f, sky.r + sun.colour.r * k), std::min(1.f, sky.g + sun.colour.g * k), std::min(1.f, sky.b + sun.colour.b * k), 1};
   };
-  c.Fill(RoundBox{area.Centre(), {(area.x1 - area.x0) / 2, (area.y1 - area.y0) / 2}, 0}, Sampled(light, area, 6));
+  c.Fill(RoundBox{area.Centre(), {(area.x1 - area.x0) / 2 + 2, (area.y1 - area.y0) / 2 + 2}, 0}, Sampled(light, area, 6));
 }
 
 void DrawCloud(Canvas& c, Rng& rng, Vec2 at, float width, Rgba light, Rgba shade) {

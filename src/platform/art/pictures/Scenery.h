@@ -14,7 +14,12 @@ struct Sun {
   float rayStrength;
 };
 
-// Fills the box with a vertical ramp (top to bottom), with the sun's light added when there is one.
+// A canvas at half the size of a w × h picture, drawn in the picture's pixels, for its soft
+// distant layers (see Canvas::Enlarge).
+Canvas Distant(int w, int h);
+
+// Fills the box (and a little beyond, so that it meets what is drawn next to it without a seam)
+// with a vertical ramp (top to bottom), with the sun's light added when there is one.
 void DrawSky(Canvas& c, const Box& area, Ramp ramp);
 void DrawSky(Canvas& c, const Box& area, Ramp ramp, const Sun& sun);
 // A soft heap of round puffs centred on `at`, `width` across.

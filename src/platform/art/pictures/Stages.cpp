@@ -26,11 +26,13 @@ void DrawFloor(Canvas& c, Ramp ramp, Rgba lines) {
 
 Picture Hello() {
   Canvas c(kWidth, kHeight);
+  Canvas far = Distant(kWidth, kHeight);
   Rng rng(41);
-  DrawSky(c, {0, 0, kWidth, kFloor}, Ramp{{0, Hex(0x2A5AB8)}, {0.55f, Hex(0x7AB4E8)}, {1, Hex(0xFFE2A8)}},
+  DrawSky(far, {0, 0, kWidth, kFloor}, Ramp{{0, Hex(0x2A5AB8)}, {0.55f, Hex(0x7AB4E8)}, {1, Hex(0xFFE2A8)}},
           Sun{{520, 200}, 130, Hex(0xFFE8A0), 9, 0.25f});
-  DrawRange(c, rng, -20, 740, 210, 90, kFloor, Hex(0xA8C0E0), Hex(0xD8E4F0), 3);
-  for (float x : {80.f, 330.f, 620.f}) DrawCloud(c, rng, {x, rng.Range(70, 130)}, rng.Range(150, 220), Hex(0xFFFFFF), Hex(0xC8D8F0));
+  DrawRange(far, rng, -20, 740, 210, 90, kFloor, Hex(0xA8C0E0), Hex(0xD8E4F0), 3);
+  for (float x : {80.f, 330.f, 620.f}) DrawCloud(far, rng, {x, rng.Range(70, 130)}, rng.Range(150, 220), Hex(0xFFFFFF), Hex(0xC8D8F0));
+  c.Enlarge(far, 2);
   DrawTemple(c, {420, 262}, 240, 6, 0.92f);
   for (float x : {20.f, 200.f, 560.f, 720.f}) DrawCloud(c, rng, {x, 296}, 190, Hex(0xFFF8F0), Hex(0xD0D4E8));
   DrawFloor(c, Ramp{{0, Hex(0xE8E0D0)}, {1, Hex(0xB0A48C)}}, WithAlpha(Hex(0x6A604E), 0.45f));
@@ -41,9 +43,11 @@ Picture Hello() {
 
 Picture Arena() {
   Canvas c(kWidth, kHeight);
+  Canvas far = Distant(kWidth, kHeight);
   Rng rng(43);
-  DrawSky(c, {0, 0, kWidth, kFloor}, Ramp{{0, Hex(0x2A1848)}, {0.5f, Hex(0xA83A4A)}, {1, Hex(0xFF9A4A)}});
-  DrawGlow(c, Circle{{360, 250}, 60}, Hex(0xFFB060), 150, 0.5f);
+  DrawSky(far, {0, 0, kWidth, kFloor}, Ramp{{0, Hex(0x2A1848)}, {0.5f, Hex(0xA83A4A)}, {1, Hex(0xFF9A4A)}});
+  DrawGlow(far, Circle{{360, 250}, 60}, Hex(0xFFB060), 150, 0.5f);
+  c.Enlarge(far, 2);
   // Two tiers of arches round the arena.
   for (int tier = 0; tier < 2; ++tier) {
     const float top = 130 + tier * 80.f, bottom = top + 80;
@@ -72,6 +76,7 @@ Picture Arena() {
 
 Picture Extraction() {
   Canvas c(kWidth, kHeight);
+  Canvas far = Distant(kWidth, kHeight);
   Rng rng(47);
   // Stone walls lit by the furnace.
   const Box wall{0, 0, kWidth, kFloor};
@@ -81,7 +86,7 @@ Picture Extraction() {
         return Mix(Mix(Hex(0x2A1E1C), Hex(0x5A3E32), Fbm(p * 0.03f, 3, 9)), Hex(0xA85A30), light * 0.35f);
       },
       wall, 6);
-  c.Fill(RoundBox{wall.Centre(), {kWidth / 2.f, kFloor / 2}, 0}, [&stone](Vec2 p) {
+  far.Fill(RoundBox{wall.Centre(), {kWidth / 2.f, kFloor / 2}, 0}, [&stone](Vec2 p) {
     const int row = int(p.y / 34);
     const float x = p.x + (row % 2) * 36;
     const float joint = std::min(36 - std::abs(std::fmod(x, 72.f) - 36), 17 - std::abs(std::fmod(p.y, 34.f) - 17));
@@ -90,7 +95,7 @@ Picture Extraction() {
   });
   const auto mouth = RoundBox{{360, 240}, {110, 80}, 70} & HalfPlane{{0, 300}, {0, 1}};
   const auto hearth = RoundBox{{360, 200}, {150, 110}, 90};
-  c.Fill(hearth - mouth, [](Vec2 p) { return Mix(Hex(0x4A3430), Hex(0x2A1C1A), Fbm(p * 0.04f, 3, 13)); });
+  far.Fill(hearth - mouth, [](Vec2 p) { return Mix(Hex(0x4A3430), Hex(0x2A1C1A), Fbm(p * 0.04f, 3, 13)); });
   AnyOf<Polygon> voussoirs;
   for (int i = 0; i <= 8; ++i) {
     const float a = -kPi + i * kPi / 8;
@@ -99,15 +104,16 @@ Picture Extraction() {
     const Vec2 side = Polar(a + kPi / 2, 2);
     voussoirs.parts.push_back(Polygon{{in + side, out + side, out - side, in - side}});
   }
-  c.Fill(voussoirs & (hearth - mouth), WithAlpha(kBlack, 0.45f));
-  c.Fill(mouth, Radial{{360, 290}, 150, Ramp{{0, Hex(0xFFF6C0)}, {0.35f, Hex(0xFFB030)}, {0.8f, Hex(0xD04A10)}, {1, Hex(0x6A1A08)}}});
+  far.Fill(voussoirs & (hearth - mouth), WithAlpha(kBlack, 0.45f));
+  far.Fill(mouth, Radial{{360, 290}, 150, Ramp{{0, Hex(0xFFF6C0)}, {0.35f, Hex(0xFFB030)}, {0.8f, Hex(0xD04A10)}, {1, Hex(0x6A1A08)}}});
   AnyOf<Capsule> flames;
   for (int i = 0; i < 9; ++i) {
     const float x = 270 + i * 22.f;
     flames.parts.emplace_back(Vec2{x, 300}, Vec2{x + rng.Range(-8, 8), 300 - rng.Range(40, 90)}, 14, 2);
   }
-  c.Fill(flames & mouth, Linear{{0, 300}, {0, 200}, Ramp{{0, Hex(0xFFFFE0)}, {0.6f, Hex(0xFFD040, 0.8f)}, {1, Hex(0xFF8020, 0)}}}, 3);
-  DrawGlow(c, mouth, Hex(0xFF7A20), 70, 0.3f);
+  far.Fill(flames & mouth, Linear{{0, 300}, {0, 200}, Ramp{{0, Hex(0xFFFFE0)}, {0.6f, Hex(0xFFD040, 0.8f)}, {1, Hex(0xFF8020, 0)}}}, 3);
+  DrawGlow(far, mouth, Hex(0xFF7A20), 70, 0.3f);
+  c.Enlarge(far, 2);
   // Tools on the wall.
   for (float x : {80.f, 130.f, 600.f, 650.f}) {
     c.Fill(Capsule{{x, 90}, {x, 190}, 4}, Hex(0x1E1612));
