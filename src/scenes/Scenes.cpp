@@ -5,6 +5,9 @@
 #include "scenes/extraction/ExtractionScene.h"
 #include "scenes/gallery/GalleryScene.h"
 #include "scenes/hello/HelloScene.h"
+#include "scenes/loading/LoadingScene.h"
+#include "scenes/main/MainSceneBuild.h"
+#include "scenes/splash/SplashScene.h"
 
 namespace scenes {
 
@@ -14,6 +17,9 @@ void RegisterScenes(engine::Engine& engine, const GameConfig& config) {
   engine.RegisterScene("hello", [config](engine::Scene& s) { BuildHello(s, config); });
   engine.RegisterScene("arena", [config](engine::Scene& s) { BuildArena(s, config); });
   engine.RegisterScene("extraction", [config](engine::Scene& s) { BuildExtraction(s, config); });
+  engine.RegisterScene("Splash", [config](engine::Scene& s) { BuildSplash(s, config); });
+  engine.RegisterScene("Main", MainSceneSteps(config));
+  engine.RegisterScene("LoadingScene", [config](engine::Scene& s) { BuildLoadingScene(s, config); });
 }
 
 }  // namespace scenes

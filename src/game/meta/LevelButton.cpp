@@ -1,0 +1,66 @@
+#include "game/meta/LevelButton.h"
+
+#include <array>
+
+#include "engine/Dump.h"
+#include "game/meta/ConfurmPanel.h"
+#include "game/meta/ShowStars.h"
+#include "game/save/GameData.h"
+
+namespace game {
+
+std::optional<std::string> LevelButton::EnemyTag(int level) {
+  static constexpr std::array<const char*, 11> kGods = {"Ares",    "Apollon",  "Aphrodite", "Athena",
+                                                        "Dionysos", "Artemis", "Hermes",    "Demeter",
+                                                        "Poseidon", "Leah",    "Kronos"};
+  if (level < 1 || level > static_cast<int>(kGods.size())) return std::nullopt;
+  return kGods[level - 1];
+}
+
+void LevelButton::Start() {
+  store_ = GameData::gameData;
+  buttonImage_ = gameObject().GetComponent<engine::Image>();
+  button_ = gameObject().GetComponent<engine::Button>();
+  if (store_) {
+    const auto& record = store_->saveData;
+    const auto index = static_cast<size_t>(level - 1);
+    if (level >= 1 && index < record.isActive.size()) isActive = record.isActive[index];
+    if (level >= 1 && index < record.stars.size()) starsActive = record.stars[index];
+  }
+  ShowStars(stars, starsActive);
+  if (levelText) {
+    levelText->text = std::to_string(level);
+    levelText->enabled = isActive;
+  }
+  if (buttonImage_) buttonImage_->sprite = isActive ? activeSprite : locedSprite;
+  if (button_) button_->interactable = isActive;
+}
+
+void LevelButton::ConfurmPanel(int chosen) {
+  if (auto* panelObject = confurmPanel.get()) {
+    if (auto* panel = panelObject->GetComponent<game::ConfurmPanel>()) panel->level = chosen;
+    panelObject->SetActive(true);
+  }
+  SwitchTag(chosen);
+}
+
+void LevelButton::SwitchTag(int levelTag) {
+  auto tag = EnemyTag(levelTag);
+  if (tag && GameData::gameData) GameData::gameData->saveData.enemyTag = *tag;
+}
+
+void LevelButton::Dump(nlohmann::json& out) const {
+  out["level"] = level;
+  out["isActive"] = isActive;
+  out["activeSprite"] = activeSprite;
+  out["locedSprite"] = locedSprite;
+  auto& starList = out["stars"] = nlohmann::json::array();
+  for (const auto& star : stars) starList.push_back(engine::DumpImage(star.get()));
+  out["levelText"] = engine::DumpText(levelText.get());
+  out["confurmPanel"] = engine::DumpObject(confurmPanel.get());
+  out["starsActive"] = starsActive;
+  out["image"] = engine::DumpImage(buttonImage_.get());
+  out["interactable"] = button_ ? nlohmann::json(button_->interactable) : nlohmann::json(nullptr);
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "game/meta/LevelMain.h"
+
+#include "engine/Dump.h"
+#include "game/meta/CounterText.h"
+#include "game/save/GameData.h"
+
+namespace game {
+
+void LevelMain::Awake() { lname = engine().activeSceneName(); }
+
+void LevelMain::Start() {
+  store_ = GameData::gameData;
+  // A battle paused from its menu and left from there leaves the clock stopped.
+  if (engine().clock.timeScale == 0) engine().clock.timeScale = 1;
+}
+
+void LevelMain::Update() {
+  if (!store_) return;
+  auto& record = store_->saveData;
+  if (lname == "Main") ShowSlotStrength();
+  ShowNumber(livesText, CountText(record.lives));
+  ShowNumber(ambrosiText, CountText(record.ambrosia));
+  if (scoreBar) scoreBar->fillAmount = LevelProgress(record.fakeScore, record.decrease);
+  ShowNumber(levelNext, std::to_string(record.nextLevel));
+  ShowNumber(levelText, std::to_string(record.levelScore));
+  ShowNumber(scoreText, std::to_string(record.highScore));
+  if (record.changeData) store_->ChangeData();
+  record.changeData = false;
+}
+
+void LevelMain::ShowSlotStrength() {
+  int save = 0;
+  int att = 0;
+  for (const auto& item : store_->saveData.items) {
+    if (!item || !item->isActive || item->Countable) continue;
+    if (item->Tag == "save") save += item->Count;
+    if (item->Tag == "att") att += item->Count;
+  }
+  ShowNumber(saveStatText, std::to_string(save));
+  ShowNumber(attStatText, std::to_string(att));
+}
+
+void LevelMain::Dump(nlohmann::json& out) const {
+  out["livesText"] = engine::DumpText(livesText.get());
+  out["ambrosiText"] = engine::DumpText(ambrosiText.get());
+  out["levelNext"] = engine::DumpText(levelNext.get());
+  out["levelText"] = engine::DumpText(levelText.get());
+  out["scoreText"] = engine::DumpText(scoreText.get());
+  out["scoreBar"] = engine::DumpImage(scoreBar.get());
+  out["saveStatText"] = engine::DumpText(saveStatText.get());
+  out["attStatText"] = engine::DumpText(attStatText.get());
+  out["lname"] = lname;
+}
+
+}  // namespace game

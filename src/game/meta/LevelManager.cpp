@@ -1,0 +1,58 @@
+#include "game/meta/LevelManager.h"
+
+#include "engine/Dump.h"
+#include "game/meta/CounterText.h"
+#include "game/save/GameData.h"
+
+namespace game {
+
+void LevelManager::Start() { store_ = GameData::gameData; }
+
+void LevelManager::IncreaseScore(int amountToIncrease) {
+  // The board may destroy pieces before this display has started.
+  GameData* store = store_ ? store_ : GameData::gameData;
+  if (!store) return;
+  store->saveData.fakeScore += amountToIncrease;
+  store->saveData.levelScore += amountToIncrease;
+}
+
+void LevelManager::Update() {
+  if (!store_) return;
+  const auto& record = store_->saveData;
+  ShowNumber(livesText, CountText(record.lives));
+  ShowNumber(ambrosiText, CountText(record.ambrosia));
+  ShowNumber(scoreText, std::to_string(record.levelScore));
+  ShowNumber(nextLevelText, std::to_string(record.nextLevel));
+  if (scoreBar) scoreBar->fillAmount = LevelProgress(record.fakeScore, record.decrease);
+  // One level-up a frame: a surplus that fills the bar again levels up on the next one.
+  if (static_cast<float>(record.fakeScore) >= record.decrease) LevelUp();
+}
+
+void LevelManager::LevelUp() {
+  auto& record = store_->saveData;
+  ost = record.fakeScore;
+  ost2 = static_cast<int>(record.decrease);
+  if (scoreBar) scoreBar->fillAmount = 0;
+  record.fakeScore = 0;
+  record.decrease += kThresholdStep;
+  record.nextLevel += 1;
+  record.hpHero += kHitPointRaise;
+  record.fillHpHero += kHitPointRaise;
+  if (auto* shown = levelUpPref.get()) shown->SetActive(true);
+  record.fakeScore += ost - ost2;
+  ost = 0;
+  ost2 = 0;
+}
+
+void LevelManager::Dump(nlohmann::json& out) const {
+  out["livesText"] = engine::DumpText(livesText.get());
+  out["ambrosiText"] = engine::DumpText(ambrosiText.get());
+  out["scoreText"] = engine::DumpText(scoreText.get());
+  out["nextLevelText"] = engine::DumpText(nextLevelText.get());
+  out["scoreBar"] = engine::DumpImage(scoreBar.get());
+  out["levelUpPref"] = engine::DumpObject(levelUpPref.get());
+  out["ost"] = ost;
+  out["ost2"] = ost2;
+}
+
+}  // namespace game

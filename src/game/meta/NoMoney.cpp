@@ -1,0 +1,38 @@
+#include "game/meta/NoMoney.h"
+
+#include "engine/Dump.h"
+#include "game/save/GameData.h"
+#include "game/services/AdvertisementManager.h"
+
+namespace game {
+
+void NoMoney::Show(bool shown) {
+  nomanyAnim->SetBool("NMon", shown);
+  nomanyAnim->SetBool("NMoff", !shown);
+}
+
+void NoMoney::NoMoneyGet() {
+  if (nomanyAnim) Show(true);
+}
+
+void NoMoney::NoMoneyOut() {
+  if (!nomanyAnim) return;
+  AdvertisementManager::ShowRewardedVideo(engine());
+  // The life comes at once, whether or not a video was ready.
+  if (GameData::gameData) GameData::gameData->saveData.lives += 1;
+  Show(false);
+}
+
+void NoMoney::NoMoneyExit() {
+  if (nomanyAnim) Show(false);
+}
+
+void NoMoney::Dump(nlohmann::json& out) const {
+  if (auto* anim = nomanyAnim.get()) {
+    out["nomanyAnim"] = {{"state", anim->state()}, {"NMon", anim->GetBool("NMon")}, {"NMoff", anim->GetBool("NMoff")}};
+  } else {
+    out["nomanyAnim"] = nullptr;
+  }
+}
+
+}  // namespace game
