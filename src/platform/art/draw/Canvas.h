@@ -168,6 +168,13 @@ void Canvas::Fill(const S& s, const P& paint, float feather, float opacity, Blen
       }
       if (d < -edge) {
         const int run = std::min(span.x1, x + std::max(1, int((-d - edge) * 0.9f)));
+        if constexpr (requires { P::kPerRow; }) {
+          if (blend == Blend::Over) {
+            const Rgba c = Premultiply(rowColour, opacity);
+            for (; x < run; ++x) PutPremultiplied(x, y, c);
+            continue;
+          }
+        }
         for (; x < run; ++x) Put(x, y, colour(view.ToLocal({x + 0.5f, py})), opacity, blend);
         continue;
       }

@@ -10,6 +10,7 @@ namespace art {
 
 struct Solid {
   Rgba c;
+  static constexpr bool kPerRow = true;
   Rgba operator()(Vec2) const { return c; }
 };
 

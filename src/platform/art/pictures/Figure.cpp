@@ -80,7 +80,7 @@ void DrawMouth(Canvas& c, Vec2 at, float r, const HeadLook& look) {
 }  // namespace
 
 void DrawHead(Canvas& c, Vec2 at, float r, const HeadLook& look) {
-  DrawPart(c, Capsule{at + Vec2{-r * 0.1f, r * 0.6f}, at + Vec2{-r * 0.15f, r * 1.4f}, r * 0.42f}, Darken(look.skin, 0.08f));
+  DrawPart(c, Capsule{at + Vec2{-r * 0.1f, r * 0.6f}, at + Vec2{-r * 0.15f, r * 1.3f}, r * 0.36f, r * 0.4f}, Darken(look.skin, 0.08f));
   const Ellipse face{at, {r * 0.9f, r * 1.04f}};
   const auto jaw = face | Ellipse{at + Vec2{r * 0.3f, r * 0.35f}, {r * 0.6f, r * 0.62f}};
   DrawPart(c, jaw, look.skin);

@@ -1,4 +1,6 @@
 // The short sounds of play: matches, swipes, blows, coins, cries.
+#include <algorithm>
+
 #include "platform/art/sound/Sounds.h"
 #include "platform/art/sound/Synth.h"
 
@@ -123,14 +125,13 @@ Clip Molot() {
 }
 
 Clip Coin() {
-  // Two bright notes, B then E.
-  Phase p;
+  // Two bright notes, B then E; the first dies away quickly as the second rings.
+  Phase first, second;
+  const auto tone = [](float ph, float hz) { return 0.35f * Pulse(ph, hz / kRate, 0.5f) + 0.5f * Sine(ph); };
   return Finish(Render(0.45f, [&](float t) {
-    const bool second = t >= 0.075f;
-    const float hz = second ? 1318.5f : 987.8f;
-    const float ph = p.Step(hz, kRate);
-    const float tone = 0.7f * Pulse(ph, hz / kRate, 0.5f) * 0.5f + 0.5f * Sine(ph);
-    return tone * (second ? Strike(t - 0.075f, 0.002f, 0.12f) : Strike(t, 0.002f, 0.5f));
+    const float b = tone(first.Step(987.8f, kRate), 987.8f) * Strike(t, 0.002f, 0.5f) * std::clamp((0.085f - t) / 0.01f, 0.f, 1.f);
+    const float e = t < 0.075f ? 0 : tone(second.Step(1318.5f, kRate), 1318.5f) * Strike(t - 0.075f, 0.002f, 0.12f);
+    return b + e;
   }));
 }
 

@@ -50,9 +50,9 @@ void AddPluck(Sound& out, float at, float hz, float seconds, float gain, float b
     const float v = line[k];
     line[k] = 0.498f * (v + line[next]);
     k = next;
-    // A short fade at the end so a cut-off string does not click.
-    const float tail = std::min(1.f, float(n - i) / (out.rate * 0.05f));
-    out.Add(start + i, v * gain * tail);
+    // Short fades at both ends so the string neither starts nor stops with a click.
+    const float ends = std::min({1.f, float(i) / (out.rate * 0.001f), float(n - i) / (out.rate * 0.05f)});
+    out.Add(start + i, v * gain * ends);
   }
 }
 
