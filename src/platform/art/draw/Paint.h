@@ -55,6 +55,24 @@ struct Vertical {
   Rgba operator()(Vec2 p) const { return ramp.At((p.y - y0) / (y1 - y0)); }
 };
 
+// A vertical ramp asked again and again along rows: worked out once per row.
+class RowCache {
+ public:
+  explicit RowCache(const Vertical& v) : v_(v) {}
+  Rgba operator()(Vec2 p) {
+    if (p.y != y_) {
+      y_ = p.y;
+      c_ = v_(p);
+    }
+    return c_;
+  }
+
+ private:
+  const Vertical& v_;
+  float y_ = -1e30f;
+  Rgba c_;
+};
+
 // A paint worked out on a coarse grid and blended between its points: for smooth textures over
 // large areas, where working out every pixel would take too long.
 class Sampled {

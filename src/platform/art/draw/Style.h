@@ -33,11 +33,12 @@ void DrawToken(Canvas& c, const S& s, const Look& look) {
   const float outline = look.outline * scale;
   const Vec2 lit{look.bevel * 0.7f, look.bevel};
   const float rim = Length(lit) * scale + 1.5f;
+  RowCache row(body);
   c.Shade(s, outline, rim + 1, [&](Vec2 p, float d) {
     Rgba out = look.outline > 0 ? Premultiply(edge, Coverage(d - outline, 1)) : Rgba{};
     const float in = Coverage(d, 1);
     if (in <= 0) return out;
-    Rgba colour = body(p);
+    Rgba colour = row(p);
     if (look.bevel > 0 && d > -rim) {
       const float light = 1 - Coverage(s.Distance(p - lit) * scale, 1.5f);
       const float dark = 1 - Coverage(s.Distance(p + lit) * scale, 1.5f);
@@ -63,11 +64,12 @@ void DrawEmblem(Canvas& c, const S& s, Rgba ink, Rgba edge, float outline = 2) {
   const Vertical body(s.Bounds(), Ramp{Lighten(ink, 0.3f), Darken(ink, 0.12f)});
   const Vec2 lit{0, outline * 0.8f};
   const float rim = lit.y * scale + 1.2f;
+  RowCache row(body);
   c.Shade(s, outline * scale, rim + 1, [&](Vec2 p, float d) {
     const Rgba out = Premultiply(edge, Coverage(d - outline * scale, 1));
     const float in = Coverage(d, 1);
     if (in <= 0) return out;
-    Rgba colour = body(p);
+    Rgba colour = row(p);
     if (d > -rim) colour = Mix(colour, WithAlpha(kWhite, colour.a), 0.35f * (1 - Coverage(s.Distance(p - lit) * scale, 1.2f)));
     return Over(Premultiply(colour, in), out);
   });
