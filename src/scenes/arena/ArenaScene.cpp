@@ -2,6 +2,7 @@
 
 #include "scenes/SoundBoard.h"
 #include "scenes/board/LevelBoard.h"
+#include "scenes/board/LevelRules.h"
 #include "scenes/common/SceneServices.h"
 
 namespace scenes {
@@ -16,6 +17,7 @@ void BuildArena(engine::Scene& scene, const GameConfig& config) {
   values.dots = {"sword", "kick", "knuckle", "armor", "save"};
   values.scoreGoals = {1000};
   AddLevelBoard(scene, config, values);
+  AddLevelRules(scene);
 }
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include "scenes/SoundBoard.h"
 #include "scenes/board/LevelBoard.h"
+#include "scenes/board/LevelRules.h"
 #include "scenes/common/SceneServices.h"
 
 namespace scenes {
@@ -14,6 +15,7 @@ void BuildHello(engine::Scene& scene, const GameConfig& config) {
   values.dots = {"sword", "kick", "armor", "shell", "fun"};
   values.scoreGoals = {1000};
   AddLevelBoard(scene, config, values);
+  AddLevelRules(scene);
 }
 
 }  // namespace scenes

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Graphics.h"
+#include "game/board/BoardPorts.h"
+#include "game/board/GameState.h"
+
+namespace game {
+
+class _Board;
+
+// The level's move or time limit, and the one place where a level ends: won or lost, with its
+// result panel and the closing fade.
+class EndGameManager : public engine::Behaviour, public MoveCounter {
+ public:
+  engine::ObjectHandle movesLable;
+  engine::ObjectHandle timeLable;
+  engine::ObjectHandle youWinPanel;
+  engine::ObjectHandle tryAgainPanel;
+  engine::Ref<engine::Text> counter;
+  int currentCounterValue = 0;
+  engine::Ref<_Board> board;
+  float timerSeconds = 0;  // left in the current second
+
+  void Start() override;
+  void Update() override;
+
+  void DecreaseCounterValue() override;
+  void DecreaseCounterValue2();
+  void WinGame();
+  void LoseGame();
+
+  const char* DumpName() const override { return "EndGameManager"; }
+  void Dump(nlohmann::json& out) const override;
+
+ private:
+  void TickSeconds();
+  // Uses up one move or second; true when none is left.
+  bool CountDown();
+  void EndLevel(engine::ObjectHandle& panel, GameState state);
+  void ShowCounter();
+};
+
+}  // namespace game

@@ -1,0 +1,214 @@
+#include "scenes/board/LevelRules.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Animator.h"
+#include "engine/Behaviour.h"
+#include "engine/Graphics.h"
+#include "game/rules/BackToSplash.h"
+#include "game/rules/EndGameManager.h"
+#include "game/rules/FadePanelController.h"
+#include "game/rules/GoalManager.h"
+#include "game/rules/GoalPanel.h"
+#include "game/rules/ScoreManager.h"
+#include "scenes/common/ServiceObjects.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr float kPanelWidth = 110;  // canvas pixels, one goal or reward panel
+constexpr float kScreenWidth = 720;
+constexpr float kScreenHeight = 1280;
+constexpr float kFadeAlpha = 0.85f;
+
+// Lays its children out side by side around its centre, as the goal rows need however many
+// goals a level has.
+class RowLayout : public engine::Behaviour {
+ public:
+  float spacing = kPanelWidth;
+  void Update() override {
+    auto children = transform().children();
+    float x = -spacing * static_cast<float>(children.size() - 1) / 2;
+    for (engine::GameObject* child : children) {
+      child->transform.localPosition = {x, 0, 0};
+      x += spacing;
+    }
+  }
+};
+
+engine::GameObject& UiObject(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float x,
+                             float y, float w, float h) {
+  auto& object = scene.CreateObject(name, &parent);
+  object.transform.localPosition = {x, y, 0};
+  object.AddComponent<engine::RectTransform>().size = {w, h};
+  return object;
+}
+
+engine::Image& Picture(engine::GameObject& object, const std::string& sprite, bool takesPointer = false) {
+  auto& image = object.AddComponent<engine::Image>();
+  image.sprite = sprite;
+  image.raycastTarget = takesPointer;
+  return image;
+}
+
+engine::Text& Label(engine::GameObject& object, const std::string& text, int fontSize) {
+  auto& label = object.AddComponent<engine::Text>();
+  label.text = text;
+  label.fontSize = fontSize;
+  return label;
+}
+
+engine::GameObject& Row(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float x, float y) {
+  auto& row = UiObject(scene, name, parent, x, y, kPanelWidth, kPanelWidth);
+  row.AddComponent<RowLayout>();
+  return row;
+}
+
+template <class Behaviour, class Operation>
+engine::GameObject& ButtonFor(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float y,
+                              Behaviour& target, Operation operation, const std::string& caption) {
+  auto& button = UiObject(scene, name, parent, 0, y, 280, 100);
+  Picture(button, "button", true);
+  button.AddComponent<engine::Button>().AddListener([ref = engine::Ref<Behaviour>(&target), operation] {
+    if (ref) (ref.get()->*operation)();
+  });
+  Label(UiObject(scene, "Label", button, 0, 0, 280, 100), caption, 40);
+  return button;
+}
+
+// One goal or reward panel: its icon over its count.
+engine::Template PanelTemplate(const std::string& name) {
+  return {name, [name](engine::Scene& scene) -> engine::GameObject& {
+            auto& object = scene.CreateObject(name);
+            object.AddComponent<engine::RectTransform>().size = {kPanelWidth, kPanelWidth};
+            auto& panel = object.AddComponent<game::GoalPanel>();
+            panel.thisImage = &Picture(UiObject(scene, "Icon", object, 0, 15, 70, 70), "");
+            panel.thisText = &Label(UiObject(scene, "Count", object, 0, -40, kPanelWidth, 36), "", 28);
+            return object;
+          }};
+}
+
+// A panel that leaves with "Out" (fading, then gone from the screen and from the pointer) and
+// with "GameOver" fades back in as the level closes.
+std::shared_ptr<const engine::AnimatorController> PanelController() {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->defaultState = "Shown";
+  engine::AnimationClip shown{"Shown", 1, true, {}, {}, {}, {}};
+  engine::AnimationClip out{"Out", 0.5f, false, {}, {}, {{0, kFadeAlpha}, {0.5f, 0}}, {{0, 1}, {0.45f, 1}, {0.5f, 0}}};
+  engine::AnimationClip gameOver{"GameOver", 1, false, {}, {}, {{0, 0}, {1, kFadeAlpha}}, {{0, 1}}};
+  controller->states = {shown, out, gameOver};
+  controller->transitions = {{"", "Out", "Out", true, false}, {"", "GameOver", "GameOver", true, false}};
+  return controller;
+}
+
+engine::GameObject& ResultPanel(engine::Scene& scene, const std::string& name, engine::GameObject& canvas,
+                                const std::string& title) {
+  // Full screen, so that the board beneath takes no more input.
+  auto& panel = UiObject(scene, name, canvas, 0, 0, kScreenWidth, kScreenHeight);
+  Picture(panel, "panel/dark", true).color.a = 0.5f;
+  Picture(UiObject(scene, "Box", panel, 0, 0, 600, 560), "panel");
+  Label(UiObject(scene, "Title", panel, 0, 150, 560, 80), title, 56);
+  panel.SetActive(false);
+  return panel;
+}
+
+}  // namespace
+
+void AddLevelRules(engine::Scene& scene) {
+  const std::string& kind = scene.name();
+  bool rewards = kind == "arena" || kind == "extraction";
+  AddAdverts(scene);
+
+  auto& hud = scene.CreateObject("RulesCanvas");
+  hud.AddComponent<engine::Canvas>().sortingOrder = 5;
+
+  auto& info = UiObject(scene, "GameInfo", hud, 0, 540, 700, 170);
+  Picture(info, "panel");
+  auto& movesLable = UiObject(scene, "MovesLable", info, -250, 45, 180, 40);
+  Label(movesLable, "Moves", 30);
+  auto& timeLable = UiObject(scene, "TimeLable", info, -250, 45, 180, 40);
+  Label(timeLable, "Time", 30);
+  auto& counter = Label(UiObject(scene, "Counter", info, -250, -15, 180, 70), "", 56);
+  auto& goalGame = Row(scene, "GoalGameParent", info, 90, 0);
+
+  auto& balance = UiObject(scene, "Score", hud, 200, -560, 260, 70);
+  Picture(UiObject(scene, "Coin", balance, -90, 0, 56, 56), "icon/coin");
+  auto& scoreText = Label(UiObject(scene, "ScoreText", balance, 30, 0, 180, 70), "", 40);
+
+  auto& matchTut = UiObject(scene, "MatchTut", hud, 0, -420, 600, 60);
+  Label(matchTut, "Swap two pieces to line up three", 32);
+  matchTut.SetActive(false);
+
+  auto& goalsObject = scene.CreateObject("GoalManager");
+  auto& goals = goalsObject.AddComponent<game::GoalManager>();
+  goals.goalPrefub = PanelTemplate("GoalPanel");
+  goals.winPrefub = PanelTemplate("WinPanel");
+  goals.goalGameParent = &goalGame;
+
+  if (kind == "extraction") {
+    auto& forge = UiObject(scene, "ForgeBar", hud, -120, -560, 360, 60);
+    Picture(forge, "bar/frame");
+    auto& fill = Picture(UiObject(scene, "FilKovka", forge, 0, 0, 340, 44), "bar/forge");
+    fill.fillMethod = engine::FillMethod::Horizontal;
+    fill.fillAmount = 0;
+    goals.filKovka = &fill;
+    goals.symblKoavka = &Picture(UiObject(scene, "SymblKoavka", forge, -220, 0, 80, 80), "item/empty");
+    goals.kovkaSprite = {"item/Armor", "item/Kunay", "item/Shell", "item/Fun",     "item/Knuckle",
+                         "item/Sword", "item/Colum", "item/Row",   "item/Ajeclt", "item/Color"};
+  }
+
+  auto& startCanvas = scene.CreateObject("StartCanvas");
+  startCanvas.AddComponent<engine::Canvas>().sortingOrder = 10;
+  auto controller = PanelController();
+  auto& fadePanel = UiObject(scene, "FadePanel", startCanvas, 0, 0, kScreenWidth, kScreenHeight);
+  Picture(fadePanel, "panel/dark", true).color.a = kFadeAlpha;
+  auto& panelAnim = fadePanel.AddComponent<engine::Animator>();
+  panelAnim.controller = controller;
+  Picture(UiObject(scene, "Box", fadePanel, 0, 80, 600, 520), "panel");
+  Label(UiObject(scene, "Title", fadePanel, 0, 260, 560, 70), "Goals", 52);
+  goals.goalIntroParent = &Row(scene, "GoalIntroParent", fadePanel, 0, 110);
+
+  auto& fadeObject = scene.CreateObject("FadePanelController");
+  auto& fade = fadeObject.AddComponent<game::FadePanelController>();
+  fade.panelAnim = &panelAnim;
+  fade.matchTut = &matchTut;
+  ButtonFor(scene, "FadePanelController.OK", fadePanel, -80, fade, &game::FadePanelController::OK, "OK");
+
+  if (rewards) {
+    auto& gameInfo = UiObject(scene, "GameInfoPanel", startCanvas, 0, -400, 600, 220);
+    Picture(gameInfo, "panel", true);
+    auto& gameInfoAnim = gameInfo.AddComponent<engine::Animator>();
+    gameInfoAnim.controller = controller;
+    fade.gameInfoAnim = &gameInfoAnim;
+    Label(UiObject(scene, "Title", gameInfo, 0, 70, 560, 50), "Reward", 40);
+    goals.winGameParent = &Row(scene, "WinGameParent", gameInfo, 0, -20);
+  }
+
+  auto& resultCanvas = scene.CreateObject("ResultCanvas");
+  resultCanvas.AddComponent<engine::Canvas>().sortingOrder = 20;
+  auto& youWin = ResultPanel(scene, "YouWinPanel", resultCanvas, "You win!");
+  auto& tryAgain = ResultPanel(scene, "TryAgainPanel", resultCanvas, "Try again");
+
+  auto& endObject = scene.CreateObject("EndGameManager");
+  auto& endGame = endObject.AddComponent<game::EndGameManager>();
+  endGame.movesLable = &movesLable;
+  endGame.timeLable = &timeLable;
+  endGame.youWinPanel = &youWin;
+  endGame.tryAgainPanel = &tryAgain;
+  endGame.counter = &counter;
+  endGame.requirements = {game::GameType::Moves, 20};
+
+  auto& scoreObject = scene.CreateObject("ScoreManager");
+  scoreObject.AddComponent<game::ScoreManager>().scoreText = &scoreText;
+
+  auto& backObject = scene.CreateObject("BackToSplash");
+  auto& back = backObject.AddComponent<game::BackToSplash>();
+  back.scenToLoad = "Main";
+  ButtonFor(scene, "BackToSplash.WinOK", youWin, -120, back, &game::BackToSplash::WinOK, "OK");
+  ButtonFor(scene, "BackToSplash.LoseOK", tryAgain, -120, back, &game::BackToSplash::LoseOK, "OK");
+}
+
+}  // namespace scenes
