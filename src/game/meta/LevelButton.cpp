@@ -5,6 +5,7 @@
 #include "engine/Dump.h"
 #include "game/meta/ConfurmPanel.h"
 #include "game/meta/ShowStars.h"
+#include "game/meta/ShownText.h"
 #include "game/save/GameData.h"
 
 namespace game {
@@ -56,7 +57,7 @@ void LevelButton::Dump(nlohmann::json& out) const {
   out["locedSprite"] = locedSprite;
   auto& starList = out["stars"] = nlohmann::json::array();
   for (const auto& star : stars) starList.push_back(engine::DumpImage(star.get()));
-  out["levelText"] = engine::DumpText(levelText.get());
+  out["levelText"] = ShownText(levelText.get());
   out["confurmPanel"] = engine::DumpObject(confurmPanel.get());
   out["starsActive"] = starsActive;
   out["image"] = engine::DumpImage(buttonImage_.get());

@@ -1,6 +1,7 @@
 #include "game/meta/PayManager.h"
 
 #include "engine/Dump.h"
+#include "game/meta/ShownText.h"
 #include "game/save/GameData.h"
 
 namespace game {
@@ -65,8 +66,8 @@ void PayManager::Dump(nlohmann::json& out) const {
     return entry;
   });
   out["t"] = list(t, engine::DumpText);
-  out["t1"] = list(t1, engine::DumpText);
-  out["t2"] = list(t2, engine::DumpText);
+  out["t1"] = list(t1, ShownText);
+  out["t2"] = list(t2, ShownText);
   out["img"] = list(img, engine::DumpImage);
 }
 
