@@ -41,14 +41,13 @@ void Canvas::Enlarge(const Canvas& small, int k) {
 
 Picture Canvas::Finish() const {
   Picture pic{w_, h_, std::vector<uint32_t>(px_.size())};
+  const auto byte = [](float v) { return uint32_t(std::min(v, 255.f) + 0.5f); };
   for (size_t i = 0; i < px_.size(); ++i) {
     const Rgba& c = px_[i];
-    const float a = std::min(c.a, 1.f);
-    if (a <= 0.5f / 255) continue;
-    const float k = a >= 1 ? 255 : 255 / a;
-    const auto channel = [k](float v) { return uint32_t(std::min(v * k, 255.f) + 0.5f); };
-    pic.pixels[i] = channel(std::max(c.r, 0.f)) << 24 | channel(std::max(c.g, 0.f)) << 16 | channel(std::max(c.b, 0.f)) << 8 |
-                    uint32_t(a * 255 + 0.5f);
+    if (c.a <= 0.5f / 255) continue;
+    // Every blend keeps the channels at or above 0, so only the top needs a limit.
+    const float k = c.a >= 1 ? 255 : 255 / c.a;
+    pic.pixels[i] = byte(c.r * k) << 24 | byte(c.g * k) << 16 | byte(c.b * k) << 8 | byte(c.a * 255);
   }
   return pic;
 }

@@ -20,7 +20,6 @@ inline Vec2 operator*(Vec2 a, float k) { return {a.x * k, a.y * k}; }
 inline Vec2 operator*(float k, Vec2 a) { return {a.x * k, a.y * k}; }
 inline Vec2 operator/(Vec2 a, float k) { return {a.x / k, a.y / k}; }
 inline float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 inline float Length(Vec2 a) { return std::sqrt(Dot(a, a)); }
 inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 inline Vec2 Rotate(Vec2 v, float radians) {

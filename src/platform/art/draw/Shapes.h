@@ -267,11 +267,4 @@ class Field {
   std::vector<float> d_;
 };
 
-template <Shape S>
-Field Bake(const S& s, float cell, float reach) {
-  Field f(s.Bounds().Inflate(reach), cell, reach);
-  f.Add(s);
-  return f;
-}
-
 }  // namespace art

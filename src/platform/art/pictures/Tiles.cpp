@@ -1,6 +1,6 @@
 // The board's cells and obstacles, the hint marker and the spark particles.
 #include "platform/art/pictures/Catalogue.h"
-#include "platform/art/pictures/Common.h"
+#include "platform/art/pictures/Drawings.h"
 
 namespace art {
 
@@ -54,11 +54,8 @@ Picture Lock() {
     c.Fill(Inflate(chain, 1.1f), Hex(0x2A2A30));
     c.Fill(chain, Linear{{30, 30}, {70, 70}, Steel()});
   }
-  const auto shackle = Stroke(Arc{{50, 50}, 9, -kPi, 0, 0}, 5.5f);
-  const RoundBox body{{50, 60}, {14, 11}, 4};
-  DrawToken(c, shackle, Look{Hex(0xB8C0C8), 1.5f, 2, 1.5f, false});
-  DrawToken(c, body, Look{Hex(0xD08A3A), 2, 3, 2.5f});
-  c.Fill(Circle{{50, 58}, 3} | Capsule{{50, 58}, {50, 65}, 1.4f}, Hex(0x3A1E08));
+  c.view = c.view.Inner({33, 34}, 0.34f);
+  DrawPadlock(c);
   return c.Finish();
 }
 
