@@ -16,6 +16,7 @@ struct Pose {
   Vec2 otherHand;
   float lean = 0;  // upper body shift, units
   Mood mood = Mood::Calm;
+  bool raised = false;  // the hammer arm is up beside the head, so the head is in front of it
 };
 
 void DrawLeg(Canvas& c, Vec2 hip, Vec2 foot, float side) {
@@ -62,6 +63,11 @@ Canvas Hephaistos(const Pose& pose, bool anvil, bool hurt) {
   DrawPart(c, RoundBox{{50 + l * 0.5f, 61}, {15, 2.6f}, 1.2f}, Hex(0xC8883A));
   DrawToken(c, RoundBox{{50 + l * 0.5f, 61}, {3.6f, 3.4f}, 1}, Look{Hex(0xFFD060), 0.8f, 0, 1, false});
 
+  const auto hammerArm = [&] {
+    DrawHammer(c, pose.hammerHand, pose.hammerHead, 0.62f);
+    DrawArm(c, {63 + l, 42}, pose.hammerHand, 14, -1, 6.2f, kSkin);
+  };
+  if (pose.raised) hammerArm();
   const Vec2 h{52 + l, 20};
   DrawHead(c, h, 12.5f, head);
   // The smith's felt cap, its tip flopping back.
@@ -70,8 +76,7 @@ Canvas Hephaistos(const Pose& pose, bool anvil, bool hurt) {
   DrawPart(c, Capsule{h + Vec2{-13, -5.5f}, h + Vec2{12.5f, -7.5f}, 2.4f}, Hex(0x6A1E12));
 
   if (anvil) DrawAnvil(c);
-  DrawHammer(c, pose.hammerHand, pose.hammerHead, 0.62f);
-  DrawArm(c, {63 + l, 42}, pose.hammerHand, 14, -1, 6.2f, kSkin);
+  if (!pose.raised) hammerArm();
   if (hurt) c.Fill(c.Everything(), Hex(0xFF2020), 1, 0.35f, Blend::Tint);
   return c;
 }
@@ -81,10 +86,10 @@ Picture Idle() {
 }
 
 Picture Attack() {
-  Canvas c = Hephaistos({{80, 34}, {90, 16}, {26, 52}, 3, Mood::Shout}, false, false);
-  // The blur of the swing.
-  c.Fill(Arc{{64, 44}, 34, -kPi * 0.75f, -kPi * 0.2f, 3.5f}, WithAlpha(kWhite, 0.55f), 4);
-  c.Fill(Arc{{64, 44}, 28, -kPi * 0.7f, -kPi * 0.25f, 2}, WithAlpha(kWhite, 0.35f), 3);
+  Canvas c = Hephaistos({{76, 28}, {86, 11}, {26, 52}, 3, Mood::Shout, true}, false, false);
+  // The blur of the swing, ahead of the hammer.
+  c.Fill(Arc{{62, 48}, 42, -kPi * 0.42f, -kPi * 0.08f, 3.5f}, WithAlpha(kWhite, 0.55f), 4);
+  c.Fill(Arc{{62, 48}, 36, -kPi * 0.38f, -kPi * 0.12f, 2}, WithAlpha(kWhite, 0.35f), 3);
   return c.Finish();
 }
 
