@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/board/WorldReader.h"
+
+namespace {
+
+using nlohmann::json;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+engine::Template Named(const std::string& tag) { return {tag, {}}; }
+
+json Good() { return {{"width", 5}, {"height", 4}, {"dots", {"sword", "kick", "armor"}}}; }
+
+game::WorldRead Read(json level, json extra = json::object()) {
+  json world = extra;
+  world["levels"] = json::array({level});
+  return game::ReadWorld(world, Named);
+}
+
+TEST(WorldReader, ReadsALevelWithEveryField) {
+  json level = Good();
+  level["boardLayout"] = {{{"x", 1}, {"y", 2}, {"tileKind", "Blunk"}}, {{"x", 0}, {"y", 0}, {"tileKind", "Ice"}}};
+  level["scoreGoals"] = {1000, 2000};
+  level["scoreGoalsText"] = "star";
+  level["endGameRequirements"] = {{"gameType", "Time"}, {"counterValue", 60}};
+  level["levelGoals"] = {{{"numberNeeded", 20}, {"matchValue", "frost"}, {"goalSprite", "tile/ice"}}};
+  level["levelWin"] = {{{"countInv", 2}, {"name", "Kunay"}, {"winSprite", "item/Kunay"}}};
+  level["preset"] = {"sword kick/row . armor sword", "kick - . . .", ". . . . .", "- . . . sword/color"};
+  auto read = Read(level, {{"tiles", {{"Ice", {{"hitPoint", 3}, {"tag", "frost"}}}}}});
+  ASSERT_THAT(read.faults, IsEmpty());
+  ASSERT_EQ(read.world->levels.size(), 1u);
+  const game::Level& l = *read.world->levels[0];
+  EXPECT_EQ(l.width, 5);
+  EXPECT_EQ(l.height, 4);
+  ASSERT_EQ(l.dots.size(), 3u);
+  EXPECT_EQ(l.dots[2].name, "armor");
+  EXPECT_EQ(l.boardLayout[1].tileKind, game::TileKind::Ice);
+  EXPECT_THAT(l.scoreGoals, ElementsAre(1000, 2000));
+  EXPECT_EQ(l.scoreGoalsText, "star");
+  EXPECT_EQ(l.endGameRequirements.gameType, game::GameType::Time);
+  EXPECT_EQ(l.endGameRequirements.counterValue, 60);
+  EXPECT_EQ(l.levelGoals[0].matchValue, "frost");
+  EXPECT_EQ(l.levelWin[0].countInv, 2);
+  EXPECT_EQ(read.world->Ice.hitPoint, 3);
+  EXPECT_EQ(read.world->Ice.tag, "frost");  // so a goal may count "frost"
+  EXPECT_EQ(read.world->Breakable.tag, "breakable");
+  // The top row comes first: "kick/row" is the cell (1, 3); the cell (1, 2) holds no piece.
+  EXPECT_EQ(l.preset.at(1, 3).tag, "kick");
+  EXPECT_EQ(l.preset.at(1, 3).special, game::Special::row);
+  EXPECT_EQ(l.preset.at(1, 2).fill, game::PresetCell::Fill::empty);
+  EXPECT_EQ(l.preset.at(2, 2).fill, game::PresetCell::Fill::random);
+  EXPECT_EQ(l.preset.at(4, 0).special, game::Special::color);
+  EXPECT_EQ(l.preset.at(4, 0).piece.name, "sword");
+}
+
+TEST(WorldReader, AnEmptyEntryIsAnAbsentLevel) {
+  auto read = game::ReadWorld({{"levels", {Good(), nullptr}}}, Named);
+  ASSERT_THAT(read.faults, IsEmpty());
+  EXPECT_EQ(read.world->levels[1], nullptr);
+}
+
+struct FaultCase {
+  const char* what;
+  std::function<void(json&)> change;
+  const char* fault;
+};
+
+class WorldFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(WorldFaults, NamesTheLevelAndTheEntry) {
+  json level = Good();
+  GetParam().change(level);
+  auto read = Read(level);
+  EXPECT_EQ(read.world, nullptr);
+  EXPECT_THAT(read.faults, ElementsAre(GetParam().fault));
+}
+
+json Entry(int x, int y, const char* kind) { return {{"x", x}, {"y", y}, {"tileKind", kind}}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level, WorldFaults,
+    ::testing::Values(
+        FaultCase{"misspelt field", [](json& l) { l["heigth"] = 4; }, "level 0: unknown field \"heigth\""},
+        FaultCase{"no width", [](json& l) { l.erase("width"); }, "level 0: no \"width\""},
+        FaultCase{"too wide", [](json& l) { l["width"] = 10; },
+                  "level 0: width must be a whole number from 3 to 9, not 10"},
+        FaultCase{"fractional", [](json& l) { l["height"] = 4.5; },
+                  "level 0: height must be a whole number from 3 to 9, not 4.5"},
+        FaultCase{"two kinds", [](json& l) { l["dots"] = {"sword", "kick"}; },
+                  "level 0: dots: a level needs at least three piece kinds"},
+        FaultCase{"kind twice", [](json& l) { l["dots"] = {"sword", "kick", "armor", "kick"}; },
+                  "level 0: dots[3]: piece kind \"kick\" is listed twice"},
+        FaultCase{"unknown kind", [](json& l) { l["dots"] = {"sword", "kick", "armor", "Sword"}; },
+                  "level 0: dots[3]: unknown piece kind \"Sword\""},
+        FaultCase{"colour bomb as a kind", [](json& l) { l["dots"] = {"sword", "kick", "armor", "Color"}; },
+                  "level 0: dots[3]: unknown piece kind \"Color\""},
+        FaultCase{"outside", [](json& l) { l["boardLayout"] = {Entry(5, 0, "Ice")}; },
+                  "level 0: boardLayout[0]: (5, 0) is outside the 5 x 4 grid"},
+        FaultCase{"negative", [](json& l) { l["boardLayout"] = {Entry(-1, 0, "Ice")}; },
+                  "level 0: boardLayout[0]: x must be a whole number of at least 0, not -1"},
+        FaultCase{"unknown tile", [](json& l) { l["boardLayout"] = {Entry(1, 1, "Stone")}; },
+                  "level 0: boardLayout[0]: unknown tileKind \"Stone\""},
+        FaultCase{"one cell twice", [](json& l) { l["boardLayout"] = {Entry(1, 1, "Ice"), Entry(1, 1, "Ice")}; },
+                  "level 0: boardLayout[1]: (1, 1) already holds Ice (boardLayout[0])"},
+        FaultCase{"blank and lock", [](json& l) { l["boardLayout"] = {Entry(1, 1, "Blunk"), Entry(1, 1, "Lock")}; },
+                  "level 0: boardLayout[1]: (1, 1) already holds Blunk (boardLayout[0])"},
+        FaultCase{"no move possible",
+                  [](json& l) {
+                    l["boardLayout"] = json::array();
+                    for (int x = 0; x < 5; ++x)
+                      for (int y = 0; y < 4; ++y)
+                        if ((x + y) % 2) l["boardLayout"].push_back(Entry(x, y, "Blunk"));
+                  },
+                  "level 0: no swap can ever make a line of three on this layout"},
+        FaultCase{"limit kind", [](json& l) { l["endGameRequirements"] = {{"gameType", "Turns"}, {"counterValue", 5}}; },
+                  "level 0: endGameRequirements: gameType must be \"Moves\" or \"Time\", not \"Turns\""},
+        FaultCase{"no limit value", [](json& l) { l["endGameRequirements"] = {{"gameType", "Moves"}}; },
+                  "level 0: endGameRequirements: no \"counterValue\""},
+        FaultCase{"goal tag", [](json& l) { l["levelGoals"] = {{{"numberNeeded", 3}, {"matchValue", "rock"}, {"goalSprite", "x"}}}; },
+                  "level 0: levelGoals[0]: matchValue \"rock\" is neither a piece kind nor a tile tag"},
+        FaultCase{"goal of nothing", [](json& l) { l["levelGoals"] = {{{"numberNeeded", 0}, {"matchValue", "kick"}, {"goalSprite", "x"}}}; },
+                  "level 0: levelGoals[0]: numberNeeded must be a whole number of at least 1, not 0"},
+        FaultCase{"reward without name", [](json& l) { l["levelWin"] = {{{"countInv", 2}, {"winSprite", "x"}}}; },
+                  "level 0: levelWin[0]: no \"name\""},
+        FaultCase{"score goal", [](json& l) { l["scoreGoals"] = {100, -5}; },
+                  "level 0: scoreGoals[1]: must be a whole number of at least 1"},
+        FaultCase{"preset rows", [](json& l) { l["preset"] = {". . . . .", ". . . . ."}; },
+                  "level 0: preset: must be a list of 4 rows, top row first"},
+        FaultCase{"preset cells", [](json& l) { l["preset"] = {". . . . .", ". . . .", ". . . . .", ". . . . ."}; },
+                  "level 0: preset[1]: has 4 cells, not 5"},
+        FaultCase{"preset token", [](json& l) { l["preset"] = {". . . . .", ". sword/big . . .", ". . . . .", ". . . . ."}; },
+                  "level 0: preset[1] (1, 2): unknown token \"sword/big\""},
+        FaultCase{"piece on a blank cell",
+                  [](json& l) {
+                    l["boardLayout"] = {Entry(0, 3, "Blunk")};
+                    l["preset"] = {"kick . . . .", ". . . . .", ". . . . .", ". . . . ."};
+                  },
+                  "level 0: preset[0] (0, 3): \"kick\" stands on a blank or ice cell"},
+        FaultCase{"no piece on a playable cell",
+                  [](json& l) { l["preset"] = {". . . . .", ". . . . .", ". . . . .", "- . . . ."}; },
+                  "level 0: preset[3] (0, 0): \"-\" stands on a cell that holds a piece"}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
+
+TEST(WorldReader, ReportsEveryFaultOfAFile) {
+  json world = {{"tiles", {{"Glass", {{"hitPoint", 1}, {"tag", "glass"}}}, {"Lock", {{"hitPoint", 0}, {"tag", "lock"}}}}},
+                {"levels", {Good(), {{"width", 2}, {"height", 3}, {"dots", {"sword", "kick", "armor"}}}, 7}},
+                {"version", 2}};
+  auto read = game::ReadWorld(world, Named);
+  EXPECT_EQ(read.world, nullptr);
+  EXPECT_THAT(read.faults, ElementsAre("world: unknown field \"version\"",
+                                       "tiles: unknown tile template \"Glass\" (Breakable, Lock or Ice)",
+                                       "tiles.Lock: hitPoint must be a whole number of at least 1, not 0",
+                                       "level 1: width must be a whole number from 3 to 9, not 2",
+                                       "level 2: must be an object, not 7"));
+}
+
+TEST(WorldReader, AFileThatIsNoWorld) {
+  EXPECT_THAT(game::ReadWorld(json::array(), Named).faults, ElementsAre("world: the level data must be a JSON object"));
+  EXPECT_THAT(game::ReadWorld(json::object(), Named).faults, ElementsAre("world: no \"levels\" list"));
+  EXPECT_THAT(game::ReadWorldFile("tests/worlds/none.json", Named).faults,
+              ElementsAre("tests/worlds/none.json: cannot be read"));
+}
+
+}  // namespace
