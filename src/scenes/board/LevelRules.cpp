@@ -23,6 +23,7 @@ constexpr float kPanelWidth = 110;  // canvas pixels, one goal or reward panel
 constexpr float kScreenWidth = 720;
 constexpr float kScreenHeight = 1280;
 constexpr float kFadeAlpha = 0.85f;
+constexpr engine::Color kInk{0.23f, 0.14f, 0.07f, 1};  // text on the parchment panels
 
 // Lays its children out side by side around its centre, as the goal rows need however many
 // goals a level has.
@@ -54,10 +55,11 @@ engine::Image& Picture(engine::GameObject& object, const std::string& sprite, bo
   return image;
 }
 
-engine::Text& Label(engine::GameObject& object, const std::string& text, int fontSize) {
+engine::Text& Label(engine::GameObject& object, const std::string& text, int fontSize, bool onPanel = true) {
   auto& label = object.AddComponent<engine::Text>();
   label.text = text;
   label.fontSize = fontSize;
+  if (onPanel) label.color = kInk;
   return label;
 }
 
@@ -75,7 +77,7 @@ engine::GameObject& ButtonFor(engine::Scene& scene, const std::string& name, eng
   button.AddComponent<engine::Button>().AddListener([ref = engine::Ref<Behaviour>(&target), operation] {
     if (ref) (ref.get()->*operation)();
   });
-  Label(UiObject(scene, "Label", button, 0, 0, 280, 100), caption, 40);
+  Label(UiObject(scene, "Label", button, 0, 0, 280, 100), caption, 40, false);
   return button;
 }
 
@@ -134,12 +136,12 @@ void AddLevelRules(engine::Scene& scene) {
   auto& counter = Label(UiObject(scene, "Counter", info, -250, -15, 180, 70), "", 56);
   auto& goalGame = Row(scene, "GoalGameParent", info, 90, 0);
 
-  auto& balance = UiObject(scene, "Score", hud, 200, -560, 260, 70);
-  Picture(UiObject(scene, "Coin", balance, -90, 0, 56, 56), "icon/coin");
-  auto& scoreText = Label(UiObject(scene, "ScoreText", balance, 30, 0, 180, 70), "", 40);
+  auto& balance = UiObject(scene, "Score", hud, 230, -560, 240, 70);
+  Picture(UiObject(scene, "Coin", balance, -80, 0, 56, 56), "icon/coin");
+  auto& scoreText = Label(UiObject(scene, "ScoreText", balance, 30, 0, 180, 70), "", 40, false);
 
   auto& matchTut = UiObject(scene, "MatchTut", hud, 0, -420, 600, 60);
-  Label(matchTut, "Swap two pieces to line up three", 32);
+  Label(matchTut, "Swap two pieces to line up three", 32, false);
   matchTut.SetActive(false);
 
   auto& goalsObject = scene.CreateObject("GoalManager");
@@ -149,13 +151,13 @@ void AddLevelRules(engine::Scene& scene) {
   goals.goalGameParent = &goalGame;
 
   if (kind == "extraction") {
-    auto& forge = UiObject(scene, "ForgeBar", hud, -120, -560, 360, 60);
+    auto& forge = UiObject(scene, "ForgeBar", hud, -50, -560, 300, 60);
     Picture(forge, "bar/frame");
-    auto& fill = Picture(UiObject(scene, "FilKovka", forge, 0, 0, 340, 44), "bar/forge");
+    auto& fill = Picture(UiObject(scene, "FilKovka", forge, 0, 0, 280, 44), "bar/forge");
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.fillAmount = 0;
     goals.filKovka = &fill;
-    goals.symblKoavka = &Picture(UiObject(scene, "SymblKoavka", forge, -220, 0, 80, 80), "item/empty");
+    goals.symblKoavka = &Picture(UiObject(scene, "SymblKoavka", forge, -205, 0, 80, 80), "item/empty");
     goals.kovkaSprite = {"item/Armor", "item/Kunay", "item/Shell", "item/Fun",     "item/Knuckle",
                          "item/Sword", "item/Colum", "item/Row",   "item/Ajeclt", "item/Color"};
   }
