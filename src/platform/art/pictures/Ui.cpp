@@ -96,10 +96,14 @@ Picture Panel() {
   c.Fill(outer, Linear{{0, 0}, {w, h}, Bronze()});
   c.Fill(Stroke(outer, 2), Hex(0x3A1E08));
   c.Fill(Stroke(Inflate(outer, -3), 1.5f), WithAlpha(Hex(0xFFE8B0), 0.6f));
+  // Veins follow where a warped noise field crosses its middle value.
   const auto marble = [](Vec2 p) {
-    const float vein = std::abs(std::sin(p.x * 0.012f + p.y * 0.02f + std::sin(p.x * 0.031f) * 1.5f + std::sin(p.y * 0.023f) * 2));
+    const Vec2 warp{Fbm(p * 0.01f, 2, 5) * 60, Fbm(p * 0.01f, 2, 6) * 60};
+    const float n = Fbm((p + warp) * 0.006f, 4, 31);
+    const float vein = 1 - Smoothstep(0, 0.03f, std::abs(n - 0.5f));
+    const float fine = 1 - Smoothstep(0, 0.015f, std::abs(Fbm((p + warp) * 0.013f, 3, 37) - 0.5f));
     const Rgba base = Mix(Hex(0xFBF7EE), Hex(0xE6DDCB), Clamp01(p.y / 400));
-    return Mix(base, Hex(0xC8BEAE), Smoothstep(0.96f, 1.f, vein) * 0.35f);
+    return Mix(base, Hex(0xB8AC98), vein * 0.3f + fine * 0.14f);
   };
   c.Fill(face, Sampled(marble, face.Bounds(), 3));
   c.Fill(Stroke(face, 2.5f), Hex(0x6A4018));
