@@ -111,8 +111,9 @@ engine::GameObject& ResultPanel(engine::Scene& scene, const std::string& name, e
   // Full screen, so that the board beneath takes no more input.
   auto& panel = UiObject(scene, name, canvas, 0, 0, kScreenWidth, kScreenHeight);
   Picture(panel, "panel/dark", true).color.a = 0.5f;
-  Picture(UiObject(scene, "Box", panel, 0, 0, 600, 560), "panel");
-  Label(UiObject(scene, "Title", panel, 0, 150, 560, 80), title, 56);
+  // Over the start panel's box, which the closing fade brings back.
+  Picture(UiObject(scene, "Box", panel, 0, 80, 620, 560), "panel");
+  Label(UiObject(scene, "Title", panel, 0, 240, 560, 80), title, 56);
   panel.SetActive(false);
   return panel;
 }
@@ -209,8 +210,8 @@ void AddLevelRules(engine::Scene& scene) {
   auto& backObject = scene.CreateObject("BackToSplash");
   auto& back = backObject.AddComponent<game::BackToSplash>();
   back.scenToLoad = "Main";
-  ButtonFor(scene, "BackToSplash.WinOK", youWin, -120, back, &game::BackToSplash::WinOK, "OK");
-  ButtonFor(scene, "BackToSplash.LoseOK", tryAgain, -120, back, &game::BackToSplash::LoseOK, "OK");
+  ButtonFor(scene, "BackToSplash.WinOK", youWin, -80, back, &game::BackToSplash::WinOK, "OK");
+  ButtonFor(scene, "BackToSplash.LoseOK", tryAgain, -80, back, &game::BackToSplash::LoseOK, "OK");
 }
 
 }  // namespace scenes
