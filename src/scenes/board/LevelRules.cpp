@@ -32,6 +32,7 @@ class RowLayout : public engine::Behaviour {
   float spacing = kPanelWidth;
   void Update() override {
     auto children = transform().children();
+    if (children.empty()) return;
     float x = -spacing * static_cast<float>(children.size() - 1) / 2;
     for (engine::GameObject* child : children) {
       child->transform.localPosition = {x, 0, 0};
