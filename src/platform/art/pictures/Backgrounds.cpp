@@ -69,8 +69,8 @@ Picture Map() {
                                {540, 610}, {560, 500}, {420, 420}, {280, 360}, {330, 280}, {360, 230}};
   std::vector<Vec2> smooth;
   for (size_t i = 0; i + 1 < road.size(); ++i) {
-    for (int k = 0; k < 6; ++k) {
-      const float t = k / 6.f;
+    for (int k = 0; k < 4; ++k) {
+      const float t = k / 4.f;
       const Vec2 a = road[i], b = road[i + 1];
       const Vec2 pa = i ? road[i - 1] : a, nb = i + 2 < road.size() ? road[i + 2] : b;
       // Catmull-Rom through the road's points.

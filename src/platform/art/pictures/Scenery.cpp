@@ -57,13 +57,16 @@ void DrawColumn(Canvas& c, Vec2 foot, float width, float height, float light) {
   const RoundBox shaft{{foot.x, (shaftTop + shaftBottom) / 2}, {half * 0.86f, (shaftBottom - shaftTop) / 2}, 0};
   const Ramp marble{{0, Darken(Hex(0xB8AE9E), 1 - light)}, {0.3f, Darken(Hex(0xF8F4EC), 1 - light)}, {0.65f, Darken(Hex(0xE0D8C8), 1 - light)},
                     {1, Darken(Hex(0x8E8474), 1 - light)}};
-  c.Fill(shaft, Linear{{foot.x - half, 0}, {foot.x + half, 0}, marble});
-  AnyOf<Capsule> flutes;
-  for (int i = -2; i <= 2; ++i) {
-    const float x = foot.x + i * half * 0.32f;
-    flutes.parts.emplace_back(Vec2{x, shaftTop + 4}, Vec2{x, shaftBottom - 4}, std::max(0.8f, width * 0.025f));
-  }
-  c.Fill(flutes, WithAlpha(Darken(Hex(0x6A6050), 1 - light), 0.35f));
+  // Across the shaft the marble only changes with x: the light and the fluting are worked out
+  // once along a line and read back for every row.
+  const Rgba groove = Darken(Hex(0x6A6050), 1 - light);
+  const float flute = half * 0.32f;
+  const auto across = [&](Vec2 p) {
+    const float u = (p.x - foot.x) / flute + 2.5f;
+    const float dip = Smoothstep(0.25f, 0, std::abs(u - std::round(u))) * (u > 0.4f && u < 4.6f);
+    return Mix(marble.At((p.x - foot.x + half) / width), groove, dip * 0.35f);
+  };
+  c.Fill(shaft, Sampled(across, {foot.x - half, 0, foot.x + half, 1}, std::max(0.5f, width / 200)));
   const auto capital = RoundBox{{foot.x, shaftTop - width * 0.12f}, {half * 1.15f, width * 0.1f}, 2} |
                        RoundBox{{foot.x, shaftTop - width * 0.32f}, {half * 1.3f, width * 0.1f}, 1};
   const auto plinth = RoundBox{{foot.x, foot.y - width * 0.11f}, {half * 1.15f, width * 0.11f}, 1};

@@ -93,7 +93,7 @@ Picture Panel() {
   const RoundBox outer{{w / 2, h / 2}, {w / 2 - 6, h / 2 - 6}, 26};
   const RoundBox face = RoundBox{{w / 2, h / 2}, {w / 2 - 26, h / 2 - 26}, 12};
   c.Fill(Move(outer, {0, 5}), WithAlpha(kBlack, 0.45f), 12);
-  c.Fill(outer, Linear{{0, 0}, {w, h}, Bronze()});
+  c.Fill(outer - face, Linear{{0, 0}, {w, h}, Bronze()});
   c.Fill(Stroke(outer, 2), Hex(0x3A1E08));
   c.Fill(Stroke(Inflate(outer, -3), 1.5f), WithAlpha(Hex(0xFFE8B0), 0.6f));
   // Veins follow where a warped noise field crosses its middle value.
