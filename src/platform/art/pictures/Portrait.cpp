@@ -6,11 +6,13 @@ Picture MakePortrait(const std::function<void(Canvas&)>& draw, Vec2 head, float 
   Canvas c = Square(160);
   const View frame = c.view;
   const Vec2 mid{50, 50};
-  c.Fill(Circle{mid, 44}, Radial{{50, 40}, 50, Ramp{{0, Lighten(aura, 0.55f)}, {0.6f, aura}, {1, Darken(aura, 0.55f)}}});
-  for (int i = 0; i < 12; ++i) {
-    const float a = i * kPi / 6;
-    c.Fill(Turn(Polygon{{{50, 50}, {50 + 48, 50 - 5}, {50 + 48, 50 + 5}}}, a, mid), WithAlpha(kWhite, 0.08f), 2);
-  }
+  // A glowing ground with twelve faint rays round the head.
+  const Radial glow{{50, 40}, 50, Ramp{{0, Lighten(aura, 0.55f)}, {0.6f, aura}, {1, Darken(aura, 0.55f)}}};
+  c.Fill(Circle{mid, 44}, [&glow, mid](Vec2 p) {
+    const Vec2 d = p - mid;
+    const float ray = Smoothstep(0.55f, 0.75f, std::cos(std::atan2(d.y, d.x) * 12)) * Clamp01(Length(d) / 8);
+    return Lighten(glow(p), 0.08f * ray);
+  });
   // The figure, placed so its head sits a little above the centre.
   const Vec2 at = mid + Vec2{0, 4} - Vec2{mirror ? -head.x : head.x, head.y} * zoom;
   c.view = frame.Inner(at, zoom, mirror);
