@@ -11,13 +11,16 @@ rm -rf "$out"
 mkdir -p "$out/data"
 shot=$out/$scene.png
 printf 'frames 5\nscreenshot %s\n' "$shot" > "$out/script.txt"
+# In a window, SDL's system libraries (D-Bus, and X11, which SDL unloads before the leak check)
+# keep a few allocations to the end; a sanitizer build checks the game's own leaks headless.
+window_asan=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 run=("$game" --scene "$scene" --seed 1 --data-dir "$out/data" --script "$out/script.txt" --echo-log)
 case "$mode" in
   headless) "${run[@]}" --headless 2> "$out/log.txt" ;;
   nofont) printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' > "$out/fonts.conf"
           FONTCONFIG_FILE=$out/fonts.conf "${run[@]}" --headless 2> "$out/log.txt" ;;
-  window) SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1400x24" "${run[@]}" 2> "$out/log.txt" ;;
-  noaudio) SDL_AUDIODRIVER=none-such xvfb-run -a -s "-screen 0 1280x1400x24" "${run[@]}" 2> "$out/log.txt" ;;
+  window) ASAN_OPTIONS=$window_asan SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1400x24" "${run[@]}" 2> "$out/log.txt" ;;
+  noaudio) ASAN_OPTIONS=$window_asan SDL_AUDIODRIVER=none-such xvfb-run -a -s "-screen 0 1280x1400x24" "${run[@]}" 2> "$out/log.txt" ;;
   *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
 status=$?

@@ -80,7 +80,8 @@ std::vector<std::string> BreakLines(const std::string& text, size_t maxChars) {
 
 }  // namespace
 
-SDL_Surface* RenderBitmapText(std::string_view utf8, int pixelSize, int wrapWidth, engine::TextAlign align) {
+SDL_Surface* RenderBitmapText(std::string_view utf8, int pixelSize, int wrapWidth, engine::TextAlign align,
+                              SDL_Color colour) {
   std::string text = ToAscii(utf8);
   if (text.empty()) return nullptr;
   int k = std::max(1, (pixelSize + kLineHeight / 2) / kLineHeight);  // output pixels per glyph pixel
@@ -92,7 +93,8 @@ SDL_Surface* RenderBitmapText(std::string_view utf8, int pixelSize, int wrapWidt
   int h = static_cast<int>(lines.size()) * kLineHeight * k;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
-  SDL_FillRect(surface, nullptr, 0x00FFFFFFu);
+  Uint32 ink = SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, 255);
+  SDL_FillRect(surface, nullptr, ink & 0x00FFFFFFu);
   for (size_t li = 0; li < lines.size(); ++li) {
     const std::string& line = lines[li];
     int lineWidth = static_cast<int>(line.size()) * kAdvance * k - k;
@@ -104,7 +106,7 @@ SDL_Surface* RenderBitmapText(std::string_view utf8, int pixelSize, int wrapWidt
         for (int col = 0; col < kGlyphWidth; ++col)
           if (glyph[row] & (0x10 >> col)) {
             SDL_Rect dot{x0 + (static_cast<int>(ci) * kAdvance + col) * k, y0 + row * k, k, k};
-            SDL_FillRect(surface, &dot, 0xFFFFFFFFu);
+            SDL_FillRect(surface, &dot, ink);
           }
     }
   }

@@ -30,15 +30,17 @@ TextRenderer::~TextRenderer() {
   if (ttfReady_) TTF_Quit();
 }
 
-SDL_Surface* TextRenderer::Render(const std::string& text, int pixelSize, int wrapWidth, engine::TextAlign align) {
+SDL_Surface* TextRenderer::Render(const std::string& text, int pixelSize, int wrapWidth, engine::TextAlign align,
+                                  SDL_Color colour) {
   if (text.empty()) return nullptr;
   pixelSize = std::max(pixelSize, 1);
-  if (!font_) return RenderBitmapText(text, pixelSize, wrapWidth, align);
+  colour.a = 255;
+  if (!font_) return RenderBitmapText(text, pixelSize, wrapWidth, align, colour);
   if (pixelSize != fontSize_ && TTF_SetFontSize(font_, pixelSize) == 0) fontSize_ = pixelSize;
   TTF_SetFontWrappedAlign(font_, align == engine::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                  : align == engine::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                      : TTF_WRAPPED_ALIGN_CENTER);
-  SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), SDL_Color{255, 255, 255, 255},
+  SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), colour,
                                                       static_cast<Uint32>(std::max(wrapWidth, 0)));
   if (!drawn) return nullptr;
   if (drawn->format->format == SDL_PIXELFORMAT_ARGB8888) return drawn;

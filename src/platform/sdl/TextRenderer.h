@@ -10,8 +10,8 @@
 
 namespace sdl {
 
-// Turns texts into white pictures with alpha (tinted when drawn): the menus' TrueType font, or the
-// built-in bitmap font when no font file can be found, which is reported once in `log`.
+// Turns texts into pictures with alpha: the menus' TrueType font, or the built-in bitmap font when
+// no font file can be found, which is reported once in `log`.
 class TextRenderer {
  public:
   explicit TextRenderer(engine::Log* log);
@@ -19,9 +19,10 @@ class TextRenderer {
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
-  // Lines no wider than `wrapWidth` pixels (0: broken only at line breaks), aligned to each other
-  // as `align` says; null for empty text. The caller frees the surface.
-  SDL_Surface* Render(const std::string& text, int pixelSize, int wrapWidth, engine::TextAlign align);
+  // Lines in `colour` (its alpha is left to the drawing), no wider than `wrapWidth` pixels (0:
+  // broken only at line breaks), aligned to each other as `align` says; null for empty text. The
+  // caller frees the surface.
+  SDL_Surface* Render(const std::string& text, int pixelSize, int wrapWidth, engine::TextAlign align, SDL_Color colour);
   bool hasFontFile() const { return font_ != nullptr; }
 
  private:
