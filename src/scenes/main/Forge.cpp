@@ -38,14 +38,14 @@ struct Slot {
 Slot AddSlot(engine::Scene& scene, engine::GameObject& window, const std::string& operation, const Ware& ware,
              int price, engine::Vector2 at) {
   auto& button = ui::Button(scene, window, operation + "(" + std::to_string(ware.level) + ")", "panel/dark", at,
-                            {290, 250}, {});
+                            {260, 215}, {});
   Slot slot{&button, nullptr, nullptr, nullptr, nullptr};
-  slot.picture = &ui::Picture(scene, button, "Item", std::string("item/") + ware.item, {0, 45}, {120, 120});
-  slot.name = &ui::LocalLabel(scene, button, ware.key, {0, -45}, {270, 44}, 28, ui::kLight);
-  ui::Picture(scene, button, "CoinIcon", "icon/coin", {-40, -90}, {36, 36});
-  slot.price = &ui::Label(scene, button, "Price", {30, -90}, {110, 44}, 30, ui::kGold, engine::TextAlign::Left);
+  slot.picture = &ui::Picture(scene, button, "Item", std::string("item/") + ware.item, {0, 35}, {100, 100});
+  slot.name = &ui::LocalLabel(scene, button, ware.key, {0, -40}, {240, 44}, 28, ui::kLight);
+  ui::Picture(scene, button, "CoinIcon", "icon/coin", {-50, -82}, {34, 34});
+  slot.price = &ui::Label(scene, button, "Price", {35, -82}, {120, 44}, 30, ui::kGold, engine::TextAlign::Left);
   slot.price->text = std::to_string(price);
-  slot.need = &ui::Label(scene, button, "Need", {0, 0}, {270, 60}, 32, ui::kLight);
+  slot.need = &ui::Label(scene, button, "Need", {0, 0}, {240, 60}, 32, ui::kLight);
   return slot;
 }
 
@@ -56,14 +56,14 @@ std::array<Slot, N> AddForgePanel(engine::Scene& scene, engine::GameObject& canv
   constexpr int rows = static_cast<int>((N + 1) / 2);
   auto& shade = ui::Panel(scene, canvas, name, "panel/dark", {0, 0}, {720, 1280});
   shade.GetComponent<engine::Image>()->color.a = 0.6f;
-  const float height = 170.f + static_cast<float>(rows) * 270.f;
+  const float height = 240.f + static_cast<float>(rows) * 240.f;
   auto& window = ui::Panel(scene, shade, "Window", "panel", {0, 0}, {660, height});
-  ui::LocalLabel(scene, window, titleKey, {-30, height / 2 - 60}, {520, 60}, 36);
-  ui::Button(scene, window, closeOperation, "icon/close", {270, height / 2 - 60}, {72, 72}, {});
+  ui::LocalLabel(scene, window, titleKey, {-20, height / 2 - 95}, {480, 60}, 36);
+  ui::Button(scene, window, closeOperation, "icon/close", {255, height / 2 - 95}, {72, 72}, {});
   std::array<Slot, N> slots{};
   for (size_t i = 0; i < N; ++i) {
-    const float x = i % 2 == 0 ? -150.f : 150.f;
-    const float y = height / 2 - 250.f - static_cast<float>(i / 2) * 270.f;
+    const float x = i % 2 == 0 ? -137.f : 137.f;
+    const float y = height / 2 - 270.f - static_cast<float>(i / 2) * 240.f;
     slots[i] = AddSlot(scene, window, operation, wares[i], price(wares[i].level), {x, y});
   }
   shade.SetActive(false);
