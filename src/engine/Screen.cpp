@@ -92,7 +92,7 @@ GameObject* Engine::PointerTargetAt(Vector2 screen) const {
     Vector3 scale = o.transform.lossyScale();
     float w = rect->size.x * scale.x, h = rect->size.y * scale.y;
     Rect area{centre.x - w / 2, centre.y - h / 2, w, h};
-    if (area.Contains(canvasPoint)) top = &o;
+    if (w > 0 && h > 0 && area.Contains(canvasPoint)) top = &o;
   });
   if (top) {
     // The press goes to the nearest object up the tree that handles it, as a button's label
@@ -113,7 +113,7 @@ GameObject* Engine::PointerTargetAt(Vector2 screen) const {
     Vector3 scale = o.transform.lossyScale();
     float w = area->size.x * std::abs(scale.x), h = area->size.y * std::abs(scale.y);
     Rect box{centre.x - w / 2, centre.y - h / 2, w, h};
-    if (box.Contains(world) && (!best || area->order >= bestOrder)) {
+    if (w > 0 && h > 0 && box.Contains(world) && (!best || area->order >= bestOrder)) {
       best = &o;
       bestOrder = area->order;
     }
