@@ -34,9 +34,6 @@ class Canvas {
  public:
   Canvas(int width, int height);
 
-  int Width() const { return w_; }
-  int Height() const { return h_; }
-
   View view;
 
   // Fills the shape with the paint, anti-aliased over `feather` pixels (wider for soft glows
