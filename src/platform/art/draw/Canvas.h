@@ -46,9 +46,10 @@ class Canvas {
   }
 
   // Paints every pixel inside the shape or within `reach` pixels of it with the premultiplied
-  // colour shade(p, d) returns, d being the pixel's distance from the outline in pixels: for
-  // looks made of several layers that all follow one outline, worked out in one pass. Deeper
-  // inside than `deep` pixels the look must not depend on d, which is then only estimated.
+  // colour shade(p, d, g) returns, d being the pixel's distance from the outline in pixels and g
+  // how that distance grows per pixel to the right and down: for looks made of several layers
+  // that all follow one outline, worked out in one pass. Deeper inside than `deep` pixels the
+  // look must not depend on d or g, which are then only estimated.
   template <Shape S, class F>
   void Shade(const S& s, float reach, float deep, F shade);
 
@@ -184,9 +185,15 @@ void Canvas::Fill(const S& s, const P& paint, float feather, float opacity, Blen
 template <Shape S, class F>
 void Canvas::Shade(const S& s, float reach, float deep, F shade) {
   const Span span = Cover(s.Bounds(), reach);
+  if (span.x0 >= span.x1) return;
   const float scale = view.scale;
+  // Distances of the row above, to tell how the distance changes downward without working out
+  // another one; the change to the right comes from the pixel before.
+  std::vector<float> above(size_t(span.x1 - span.x0));
+  std::vector<int> aboveRow(size_t(span.x1 - span.x0), -2);
   for (int y = span.y0; y < span.y1; ++y) {
-    int x = span.x0;
+    int x = span.x0, before = -2;
+    float beforeD = 0;
     while (x < span.x1) {
       const Vec2 p = view.ToLocal({x + 0.5f, y + 0.5f});
       const float d = s.Distance(p) * scale;
@@ -196,10 +203,16 @@ void Canvas::Shade(const S& s, float reach, float deep, F shade) {
       }
       if (d < -deep) {
         const int run = std::min(span.x1, x + std::max(1, int((-d - deep) * 0.9f)));
-        for (; x < run; ++x) PutPremultiplied(x, y, shade(view.ToLocal({x + 0.5f, y + 0.5f}), -deep - 1));
+        for (; x < run; ++x) PutPremultiplied(x, y, shade(view.ToLocal({x + 0.5f, y + 0.5f}), -deep - 1, Vec2{}));
         continue;
       }
-      const Rgba c = shade(p, d);
+      const size_t k = size_t(x - span.x0);
+      const float gx = before == x - 1 ? d - beforeD : s.Distance(view.ToLocal({x + 1.5f, y + 0.5f})) * scale - d;
+      const float gy = aboveRow[k] == y - 1 ? d - above[k] : s.Distance(view.ToLocal({x + 0.5f, y + 1.5f})) * scale - d;
+      before = x;
+      beforeD = above[k] = d;
+      aboveRow[k] = y;
+      const Rgba c = shade(p, d, Vec2{gx, gy});
       if (c.a > 0) PutPremultiplied(x, y, c);
       ++x;
     }

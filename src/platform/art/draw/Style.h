@@ -31,17 +31,20 @@ void DrawToken(Canvas& c, const S& s, const Look& look) {
   const Rgba edge = Darken(look.base, look.edgeDark);
   const Vertical body(b, Ramp{{0, Lighten(look.base, 0.35f)}, {0.5f, look.base}, {1, Darken(look.base, 0.3f)}});
   const float outline = look.outline * scale;
-  const Vec2 lit{look.bevel * 0.7f, look.bevel};
-  const float rim = Length(lit) * scale + 1.5f;
+  // Light falls from the top left of the screen: the lit rim is what the shape would leave
+  // uncovered if it slid that way, the shaded rim the same on the far side.
+  const Vec2 lit = Vec2{look.bevel * 0.7f, look.bevel} * scale;
+  const float rim = Length(lit) + 1.5f;
   RowCache row(body);
-  c.Shade(s, outline, rim + 1, [&](Vec2 p, float d) {
+  c.Shade(s, outline, rim + 1, [&](Vec2 p, float d, Vec2 g) {
+    if (d < -rim) return Premultiply(row(p), 1);
     Rgba out = look.outline > 0 ? Premultiply(edge, Coverage(d - outline, 1)) : Rgba{};
     const float in = Coverage(d, 1);
     if (in <= 0) return out;
     Rgba colour = row(p);
     if (look.bevel > 0 && d > -rim) {
-      const float light = 1 - Coverage(s.Distance(p - lit) * scale, 1.5f);
-      const float dark = 1 - Coverage(s.Distance(p + lit) * scale, 1.5f);
+      const float light = 1 - Coverage(d - Dot(g, lit), 1.5f);
+      const float dark = 1 - Coverage(d + Dot(g, lit), 1.5f);
       colour = Mix(colour, WithAlpha(kWhite, colour.a), 0.35f * light);
       colour = Mix(colour, WithAlpha(kBlack, colour.a), 0.22f * dark);
     }
@@ -62,15 +65,15 @@ void DrawEmblem(Canvas& c, const S& s, Rgba ink, Rgba edge, float outline = 2) {
   const float scale = c.view.scale;
   c.Fill(Move(Inflate(s, outline), {0, outline * 0.8f}), WithAlpha(kBlack, 0.3f), 3);
   const Vertical body(s.Bounds(), Ramp{Lighten(ink, 0.3f), Darken(ink, 0.12f)});
-  const Vec2 lit{0, outline * 0.8f};
-  const float rim = lit.y * scale + 1.2f;
+  const float drop = outline * 0.8f * scale;  // the lit rim along the top, pixels
+  const float rim = drop + 1.2f;
   RowCache row(body);
-  c.Shade(s, outline * scale, rim + 1, [&](Vec2 p, float d) {
+  c.Shade(s, outline * scale, rim + 1, [&](Vec2 p, float d, Vec2 g) {
     const Rgba out = Premultiply(edge, Coverage(d - outline * scale, 1));
     const float in = Coverage(d, 1);
     if (in <= 0) return out;
     Rgba colour = row(p);
-    if (d > -rim) colour = Mix(colour, WithAlpha(kWhite, colour.a), 0.35f * (1 - Coverage(s.Distance(p - lit) * scale, 1.2f)));
+    if (d > -rim) colour = Mix(colour, WithAlpha(kWhite, colour.a), 0.35f * (1 - Coverage(d - g.y * drop, 1.2f)));
     return Over(Premultiply(colour, in), out);
   });
 }
