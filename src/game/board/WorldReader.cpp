@@ -153,7 +153,9 @@ class Reader {
           Fault(where + ": scoreGoals[" + std::to_string(i) + "]", "must be a whole number of at least 1");
       }
     String(data, "scoreGoalsText", where, level->scoreGoalsText, false);
-    if (data.contains("endGameRequirements")) {
+    if (!data.contains("endGameRequirements")) {
+      Fault(where, "no \"endGameRequirements\"");
+    } else {
       const json& r = data["endGameRequirements"];
       std::string at = where + ": endGameRequirements";
       if (Entry(r, at, {"gameType", "counterValue"})) {

@@ -1,5 +1,7 @@
 #include "BoardFixture.h"
 
+#include "BoardInvariants.h"
+
 #include <fstream>
 #include <map>
 
@@ -33,6 +35,8 @@ void BoardTest::Play(const std::string& scene, nlohmann::json level,
                      const std::function<void(engine::Scene&)>& extras, nlohmann::json tiles) {
   std::string pattern = (std::filesystem::temp_directory_path() / "of-board-XXXXXX").string();
   folder_ = mkdtemp(pattern.data());
+  // Every level has a limit; the tests' levels get one they never reach.
+  if (!level.contains("endGameRequirements")) level["endGameRequirements"] = {{"gameType", "Moves"}, {"counterValue", 999}};
   nlohmann::json world{{"levels", nlohmann::json::array({level})}};
   if (!tiles.is_null()) world["tiles"] = tiles;
   std::ofstream(folder_ / "world.json") << world.dump();
@@ -73,13 +77,7 @@ void BoardTest::Swipe(int colum, int row, float degrees, float distance) {
 
 void BoardTest::Tap(int colum, int row) { Swipe(colum, row, 0, 0); }
 
-std::vector<game::Dot*> BoardTest::LivePieces() {
-  std::vector<game::Dot*> live;
-  engine.ForEachObject([&](engine::GameObject& o) {
-    if (auto* d = o.GetComponent<game::Dot>(); d && d->enabled()) live.push_back(d);
-  });
-  return live;
-}
+std::vector<game::Dot*> BoardTest::LivePieces() { return boardtest::LivePieces(engine); }
 
 bool BoardTest::RunUntilQuiet(int limit) {
   for (int i = 0; i < limit; ++i) {

@@ -80,10 +80,6 @@ std::vector<std::string> Preset(std::initializer_list<const char*> rows);
 
 // A level scene of the real game, built from one level given as level data.
 class BoardTest : public ::testing::Test {
- public:
-  // Every live piece object on the board, whether or not the grid holds it.
-  std::vector<game::Dot*> LivePieces();
-
  protected:
   explicit BoardTest(uint64_t seed = 1) : engine{engine::EngineOptions{seed, {}, true}} {}
   ~BoardTest() override;
@@ -103,6 +99,7 @@ class BoardTest : public ::testing::Test {
   void Frames(int n);
   void Swipe(int colum, int row, float degrees, float distance = 1.5f);
   void Tap(int colum, int row);
+  std::vector<game::Dot*> LivePieces();
   // Frames until the board takes swipes and nothing is pending; false after `limit` frames.
   bool RunUntilQuiet(int limit = 60 * 60);
   std::vector<std::string> Sounds() { return engine.TakeSounds(true); }

@@ -4,7 +4,15 @@
 
 namespace boardtest {
 
-std::string BrokenInvariant(BoardTest& test, game::_Board& board) {
+std::vector<game::Dot*> LivePieces(const engine::Engine& engine) {
+  std::vector<game::Dot*> live;
+  engine.ForEachObject([&](engine::GameObject& o) {
+    if (auto* d = o.GetComponent<game::Dot>(); d && d->enabled()) live.push_back(d);
+  });
+  return live;
+}
+
+std::string BrokenInvariant(const engine::Engine& engine, const game::_Board& board) {
   std::map<game::Dot*, int> seen;
   for (int c = 0; c < board.width; ++c)
     for (int r = 0; r < board.heigth; ++r) {
@@ -20,7 +28,7 @@ std::string BrokenInvariant(BoardTest& test, game::_Board& board) {
                std::to_string(piece->row) + ")";
       if (++seen[piece] > 1) return "one piece in two cells, one of them " + cell;
     }
-  for (game::Dot* live : test.LivePieces())
+  for (game::Dot* live : LivePieces(engine))
     if (!seen.count(live)) return "a piece outside the grid at (" + std::to_string(live->colum) + ", " + std::to_string(live->row) + ")";
   return {};
 }

@@ -69,13 +69,13 @@ TEST_F(Deadlock, TheStartIsShuffledUntilAMoveExists) {
   EXPECT_FALSE(board().IsDeadLocked());
   EXPECT_FALSE(board().CheckForMatches());
   EXPECT_EQ(std::count(engine.log.Lines().begin(), engine.log.Lines().end(), "deadlock"), 1);
-  EXPECT_EQ(BrokenInvariant(*this, board()), "");
+  EXPECT_EQ(BrokenInvariant(engine, board()), "");
   // The same pieces, dealt again.
   EXPECT_EQ(Tags(), (std::multiset<std::string>{"sword", "sword", "sword", "sword", "kick", "kick", "kick", "kick",
                                                  "armor", "armor", "armor", "armor", "shell", "shell", "shell", "shell"}));
   // They glide from where they were to their new cells.
   ASSERT_TRUE(RunUntilQuiet());
-  EXPECT_EQ(BrokenInvariant(*this, board()), "");
+  EXPECT_EQ(BrokenInvariant(engine, board()), "");
 }
 
 TEST_F(Deadlock, WithFewerPiecesThanCellsTheRestStayEmpty) {
@@ -102,7 +102,7 @@ TEST_F(Deadlock, PiecesThatCanNeverMakeALineAreReplaced) {
   Play("hello", Level(3, 3, Preset({"S K A", "H F S", "K A H"}), {"sword", "kick", "armor"}));
   EXPECT_FALSE(board().IsDeadLocked());
   EXPECT_FALSE(board().CheckForMatches());
-  EXPECT_EQ(BrokenInvariant(*this, board()), "");
+  EXPECT_EQ(BrokenInvariant(engine, board()), "");
   for (game::Dot* d : LivePieces()) EXPECT_NE(d->gameObject().tag, "shell");
 }
 
@@ -114,7 +114,7 @@ TEST_F(Deadlock, TheShuffleIsBounded) {
   for (int c = 0; c < 3; ++c)
     for (int r = 0; r < 3; ++r) At(c, r)->gameObject().tag = "fun";
   board().ShuffleBoard();
-  EXPECT_EQ(BrokenInvariant(*this, board()), "");
+  EXPECT_EQ(BrokenInvariant(engine, board()), "");
 }
 
 }  // namespace

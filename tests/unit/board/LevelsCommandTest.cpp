@@ -32,7 +32,11 @@ TEST(LevelsCommand, EveryFaultIsOneLine) {
   EXPECT_EQ(run.out, "");
   EXPECT_THAT(run.err, HasSubstr("level 1: unknown field \"heigth\"\n"));
   EXPECT_THAT(run.err, HasSubstr("level 3: boardLayout[3]: (2, 2) already holds Ice (boardLayout[2])\n"));
-  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 15);
+  std::istringstream lines(run.err);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count)
+    EXPECT_TRUE(line.starts_with("level ") || line.starts_with("tiles.")) << line;
+  EXPECT_EQ(count, 19);
 }
 
 TEST(LevelsCommand, Usage) {

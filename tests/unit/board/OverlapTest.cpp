@@ -38,7 +38,7 @@ class Overlap : public BoardTest, public ::testing::WithParamInterface<uint64_t>
   }
   void ExpectSound() {
     ASSERT_TRUE(RunUntilQuiet());
-    EXPECT_EQ(BrokenInvariant(*this, board()), "");
+    EXPECT_EQ(BrokenInvariant(engine, board()), "");
     EXPECT_FALSE(board().CheckForMatches());
   }
 };

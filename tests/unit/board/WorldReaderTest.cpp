@@ -11,7 +11,10 @@ using ::testing::IsEmpty;
 
 engine::Template Named(const std::string& tag) { return {tag, {}}; }
 
-json Good() { return {{"width", 5}, {"height", 4}, {"dots", {"sword", "kick", "armor"}}}; }
+json Good() {
+  return {{"width", 5}, {"height", 4}, {"dots", {"sword", "kick", "armor"}},
+          {"endGameRequirements", {{"gameType", "Moves"}, {"counterValue", 20}}}};
+}
 
 game::WorldRead Read(json level, json extra = json::object()) {
   json world = extra;
@@ -116,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "level 0: no swap can ever make a line of three on this layout"},
         FaultCase{"limit kind", [](json& l) { l["endGameRequirements"] = {{"gameType", "Turns"}, {"counterValue", 5}}; },
                   "level 0: endGameRequirements: gameType must be \"Moves\" or \"Time\", not \"Turns\""},
+        FaultCase{"no limit", [](json& l) { l.erase("endGameRequirements"); }, "level 0: no \"endGameRequirements\""},
         FaultCase{"no limit value", [](json& l) { l["endGameRequirements"] = {{"gameType", "Moves"}}; },
                   "level 0: endGameRequirements: no \"counterValue\""},
         FaultCase{"goal tag", [](json& l) { l["levelGoals"] = {{{"numberNeeded", 3}, {"matchValue", "rock"}, {"goalSprite", "x"}}}; },
@@ -150,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WorldReader, ReportsEveryFaultOfAFile) {
   json world = {{"tiles", {{"Glass", {{"hitPoint", 1}, {"tag", "glass"}}}, {"Lock", {{"hitPoint", 0}, {"tag", "lock"}}}}},
-                {"levels", {Good(), {{"width", 2}, {"height", 3}, {"dots", {"sword", "kick", "armor"}}}, 7}},
+                {"levels", {Good(), [] { json l = Good(); l["width"] = 2; return l; }(), 7}},
                 {"version", 2}};
   auto read = game::ReadWorld(world, Named);
   EXPECT_EQ(read.world, nullptr);
