@@ -35,18 +35,19 @@ void GoalManager::Start() {
     SetUpWin();
   }
   ShowForgeSymbol();
-  if (board && board->lname == "extraction") StartSequence(FillKovkaCo());
 }
 
 // From a little after the level starts, the forge bar follows the last goal's progress on every
-// frame; it stays empty until the first goal update.
-engine::Sequence GoalManager::FillKovkaCo() {
-  co_await engine::Seconds{kForgeBarDelay};
-  for (;;) {
-    if (filKovka && need != 0)
-      filKovka->fillAmount = std::clamp(static_cast<float>(call) / static_cast<float>(need), 0.f, 1.f);
-    co_await engine::NextFrame{};
+// frame; it stays empty until the first goal update. The wait is counted here rather than in a
+// timed sequence, so that a quiet board has nothing pending.
+void GoalManager::Update() {
+  if (!board || board->lname != "extraction") return;
+  if (kovkaWait_ > 0) {
+    kovkaWait_ -= engine().clock.deltaTime;
+    return;
   }
+  if (filKovka && need != 0)
+    filKovka->fillAmount = std::clamp(static_cast<float>(call) / static_cast<float>(need), 0.f, 1.f);
 }
 
 void GoalManager::GetGoal() {

@@ -42,6 +42,7 @@ class GoalManager : public engine::Behaviour, public BoardGoals {
   engine::Ref<engine::Image> symblKoavka;
 
   void Start() override;
+  void Update() override;
 
   void CompareGoal(const std::string& goalToCompare) override;
   void UpdateGoals() override;
@@ -57,10 +58,9 @@ class GoalManager : public engine::Behaviour, public BoardGoals {
   void ShowForgeSymbol();
   GoalPanel* MakePanel(const engine::Template& prefab, const engine::ObjectHandle& parent, const std::string& sprite,
                        const std::string& text);
-  engine::Sequence FillKovkaCo();
 
   static constexpr int kFirstForgeLevel = 11;
-  static constexpr float kForgeBarDelay = 2;  // seconds
+  float kovkaWait_ = 2;  // seconds before the forge bar follows the goal
 };
 
 }  // namespace game
