@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Graphics.h"
+#include "game/board/BoardPorts.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ class GameData;
 
 // The player's standing during a battle; collects the points of destroyed pieces and levels the
 // player up when the bar fills, raising the next threshold and the hero's hit points.
-class LevelManager : public engine::Behaviour {
+class LevelManager : public engine::Behaviour, public ExperienceScore {
  public:
   static constexpr float kThresholdStep = 2000;
   static constexpr float kHitPointRaise = 25;
@@ -27,7 +28,7 @@ class LevelManager : public engine::Behaviour {
   void Update() override;
 
   // The board's call for every destroyed piece.
-  void IncreaseScore(int amountToIncrease);
+  void IncreaseScore(int amountToIncrease) override;
 
   const char* DumpName() const override { return "LevelManager"; }
   void Dump(nlohmann::json& out) const override;

@@ -3,6 +3,7 @@
 #include "scenes/SoundBoard.h"
 #include "scenes/board/LevelBoard.h"
 #include "scenes/board/LevelRules.h"
+#include "scenes/common/PlayerLevel.h"
 #include "scenes/common/SceneServices.h"
 
 namespace scenes {
@@ -16,6 +17,7 @@ void BuildExtraction(engine::Scene& scene, const GameConfig& config) {
   values.scoreGoals = {1000};
   AddLevelBoard(scene, config, values);
   AddLevelRules(scene);
+  AddLevelManager(scene);
 }
 
 }  // namespace scenes
