@@ -30,12 +30,16 @@ void Dot::Start() {
   shineDelay = engine().random.Range(3.f, 6.f);
   shineDaleySeconds = shineDelay;
   animator = gameObject().GetComponent<engine::Animator>();
-  endGameManager = Found<MoveCounter>::Find(engine());
-  hitManager = FindObjectOfType<HitManger>();
   if (engine::GameObject* found = FindWithTag("board")) board = found->GetComponent<_Board>();
-  findMatches = FindObjectOfType<FindMatches>();
-  fieldsInScene = Found<ArmedItems>::Find(engine());
-  soundManager = FindObjectOfType<SoundManager>();
+  // The scene's single objects, as the board found them: the same ones, without a search of the
+  // whole scene for every new piece.
+  if (_Board* b = board.get()) {
+    endGameManager = b->pieceLookups().endGameManager;
+    hitManager = b->pieceLookups().hitManager;
+    findMatches = b->findMatches;
+    fieldsInScene = b->fieldsInScene;
+    soundManager = b->soundManager;
+  }
 }
 
 void Dot::Update() {

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "game/board/BoardDump.h"
 #include "game/board/Dot.h"
+#include "game/board/PieceKinds.h"
 #include "game/board/_Board.h"
 
 namespace game {
@@ -28,14 +29,19 @@ void FindMatches::ScanMatches() {
   passUnderWay_ = true;
   sweptRows_.assign(static_cast<size_t>(b->heigth), false);
   sweptColums_.assign(static_cast<size_t>(b->width), false);
+  // A pass marks and fires but never moves a piece, so the grid is read once for all of it.
+  scan_.assign(static_cast<size_t>(b->width) * static_cast<size_t>(b->heigth), nullptr);
+  for (int colum = 0; colum < b->width; ++colum)
+    for (int row = 0; row < b->heigth; ++row) scan_[static_cast<size_t>(colum * b->heigth + row)] = b->PieceAt(colum, row);
+  auto at = [&](int c, int r) { return scan_[static_cast<size_t>(c * b->heigth + r)]; };
   for (int colum = 0; colum < b->width; ++colum)
     for (int row = 0; row < b->heigth; ++row) {
-      Dot* piece = b->PieceAt(colum, row);
+      Dot* piece = at(colum, row);
       if (!piece) continue;
       const std::string& tag = piece->gameObject().tag;
       auto same = [&](int c, int r) -> Dot* {
-        Dot* other = b->PieceAt(c, r);
-        return other && other->gameObject().tag == tag ? other : nullptr;
+        Dot* other = at(c, r);
+        return other && SameTag(other->gameObject().tag, tag) ? other : nullptr;
       };
       if (colum > 0 && colum < b->width - 1)
         if (Dot* left = same(colum - 1, row))

@@ -47,6 +47,7 @@ class FindMatches : public engine::Behaviour {
   bool StartSweep(std::vector<bool>& swept, int line);
   void EndSweep();
 
+  std::vector<Dot*> scan_;  // the grid as the pass under way read it
   std::vector<bool> sweptRows_;
   std::vector<bool> sweptColums_;
   int sweepDepth_ = 0;

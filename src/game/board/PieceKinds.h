@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "game/presentation/SoundManager.h"
@@ -23,5 +24,12 @@ std::span<const PieceKind> PieceKinds();
 const PieceKind* FindPieceKind(std::string_view tag);
 
 inline constexpr std::string_view kColorBombTag = "Color";
+
+// Two pieces match when their tags are equal. Tags are short and mostly differ in length or at
+// an end, which this tells apart before comparing them whole; the board compares them in every
+// find pass and every trial swap.
+inline bool SameTag(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a.back() == b.back())) && a == b;
+}
 
 }  // namespace game

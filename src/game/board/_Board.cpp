@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "game/board/Dot.h"
 #include "game/board/FindMatches.h"
+#include "game/board/HitManger.h"
+#include "game/board/PieceKinds.h"
 #include "game/board/_BackgroundTail.h"
 #include "game/presentation/AniPlay.h"
 #include "game/presentation/SoundManager.h"
@@ -41,6 +43,7 @@ void _Board::Start() {
   hephaistosAtt = Found<HeroStrongAttack>::Find(engine());
   saveScripts = Found<HeroShield>::Find(engine());
   findMatches = FindObjectOfType<FindMatches>();
+  pieceLookups_ = {Found<MoveCounter>::Find(engine()), FindObjectOfType<HitManger>()};
   blankSpaces = Grid<bool>(width, heigth, false);
   allDots = Grid<engine::Ref<Dot>>(width, heigth);
   SetUp();
@@ -89,9 +92,7 @@ void _Board::FillCell(int colum, int row) {
   if (preset && preset->fill == PresetCell::Fill::piece) {
     piece = CreatePiece(preset->piece, colum, row, true);
   } else if (!dots.empty()) {
-    int index = DrawAvoidingLines(static_cast<int>(dots.size()), colum, row,
-                                  [&](int i) -> const std::string& { return dots[i].name; });
-    piece = CreatePiece(dots[index], colum, row, true);
+    piece = CreatePiece(DrawDot(colum, row), colum, row, true);
   }
   if (!piece) return;
   piece->gameObject().name = name;
@@ -121,11 +122,16 @@ Dot* _Board::CreatePiece(const engine::Template& piece, int colum, int row, bool
   return dot;
 }
 
+const engine::Template& _Board::DrawDot(int colum, int row) const {
+  return dots[static_cast<size_t>(DrawAvoidingLines(static_cast<int>(dots.size()), colum, row,
+                                                    [&](int i) -> const std::string& { return dots[i].name; }))];
+}
+
 bool _Board::MatchesAt(int colum, int row, const std::string& tag) const {
   auto pair = [&](int c1, int r1, int c2, int r2) {
     Dot* a = PieceAt(c1, r1);
     Dot* b = PieceAt(c2, r2);
-    return a && b && a->gameObject().tag == tag && b->gameObject().tag == tag;
+    return a && b && SameTag(a->gameObject().tag, tag) && SameTag(b->gameObject().tag, tag);
   };
   if (colum >= 2 && row >= 2) return pair(colum - 1, row, colum - 2, row) || pair(colum, row - 1, colum, row - 2);
   if (row >= 2 && pair(colum, row - 1, colum, row - 2)) return true;
@@ -140,8 +146,6 @@ void _Board::ClaimCell(Dot& piece) {
   allDots.at(piece.colum, piece.row) = &piece;
   if (findMatches) findMatches->FindAllMatches();
 }
-
-Dot* _Board::PieceAt(int colum, int row) const { return allDots.at(colum, row).get(); }
 
 bool _Board::Playable(int colum, int row) const {
   return !blankSpaces.at(colum, row) && !iceTile.at(colum, row);

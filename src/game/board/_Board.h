@@ -21,6 +21,7 @@ class AniPlay;
 class Dot;
 class FindMatches;
 class GameData;
+class HitManger;
 class SoundManager;
 
 // The match-3 grid of a level scene: its pieces, its obstacle tiles and its state.
@@ -110,9 +111,17 @@ class _Board : public engine::Behaviour {
   // A piece arriving in its cell: the grid holds it there from now on, and a find pass looks
   // at the board it makes.
   void ClaimCell(Dot& piece);
-  Dot* PieceAt(int colum, int row) const;
+  Dot* PieceAt(int colum, int row) const { return allDots.at(colum, row).get(); }
   // A cell that pieces fill: not blank and not under ice.
   bool Playable(int colum, int row) const;
+
+  // The scene's single objects that every piece looks up at its start, found once by the board
+  // so that a refill does not search the whole scene again for each new piece.
+  struct PieceLookups {
+    Found<MoveCounter> endGameManager;
+    engine::Ref<HitManger> hitManager;
+  };
+  const PieceLookups& pieceLookups() const { return pieceLookups_; }
 
   const char* DumpName() const override { return "_Board"; }
   void Dump(nlohmann::json& out) const override;
@@ -132,7 +141,13 @@ class _Board : public engine::Behaviour {
   bool Settled();
   void ApplyPreset(Dot& piece, const PresetCell& cell);
 
+  // Whether the piece in a cell stands in a line of three, across or up and down.
+  bool InLine(int colum, int row) const;
+  // A kind of the level for a cell being filled, drawn as DrawAvoidingLines does.
+  const engine::Template& DrawDot(int colum, int row) const;
+
   const Level* levelData_ = nullptr;  // the level record the board was built from, if any
+  PieceLookups pieceLookups_;
 };
 
 template <class TagOf>

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "game/board/Dot.h"
+#include "game/board/PieceKinds.h"
 #include "game/board/_Board.h"
 
 namespace game {
@@ -28,7 +29,7 @@ bool _Board::CheckForMatches() const {
       const std::string& tag = piece->gameObject().tag;
       auto same = [&](int c, int r) {
         Dot* other = PieceAt(c, r);
-        return other && other->gameObject().tag == tag;
+        return other && SameTag(other->gameObject().tag, tag);
       };
       if (colum < width - 2 && same(colum + 1, row) && same(colum + 2, row)) return true;
       if (row < heigth - 2 && same(colum, row + 1) && same(colum, row + 2)) return true;
@@ -43,14 +44,39 @@ bool _Board::SwitchAndCheck(int colum, int row, engine::Vector2 direction) {
   return found;
 }
 
+// Each trial swaps a piece with its right or upper neighbour and looks for a line. A line that
+// already stands makes the trial that swaps two of its own pieces succeed; without one, a trial
+// can only make a line through one of the two cells it swapped. So the whole grid is looked at
+// once instead of after every trial, with the same answer.
 bool _Board::IsDeadLocked() {
+  if (CheckForMatches()) return false;
   for (int colum = 0; colum < width; ++colum)
     for (int row = 0; row < heigth; ++row) {
       if (!PieceAt(colum, row)) continue;
-      if (colum < width - 1 && SwitchAndCheck(colum, row, kRight)) return false;
-      if (row < heigth - 1 && SwitchAndCheck(colum, row, kUp)) return false;
+      for (engine::Vector2 direction : {kRight, kUp}) {
+        int c = colum + static_cast<int>(direction.x);
+        int r = row + static_cast<int>(direction.y);
+        if (!allDots.Contains(c, r) || !PieceAt(c, r)) continue;
+        SwitchPieces(colum, row, direction);
+        bool line = InLine(colum, row) || InLine(c, r);
+        SwitchPieces(colum, row, direction);
+        if (line) return false;
+      }
     }
   return true;
+}
+
+bool _Board::InLine(int colum, int row) const {
+  const std::string& tag = PieceAt(colum, row)->gameObject().tag;
+  auto run = [&](int dc, int dr) {
+    int n = 0;
+    for (int c = colum + dc, r = row + dr; n < 2 && allDots.Contains(c, r); c += dc, r += dr, ++n) {
+      Dot* other = PieceAt(c, r);
+      if (!other || !SameTag(other->gameObject().tag, tag)) break;
+    }
+    return n;
+  };
+  return run(1, 0) + run(-1, 0) >= 2 || run(0, 1) + run(0, -1) >= 2;
 }
 
 void _Board::ShuffleBoard() {
@@ -108,9 +134,7 @@ void _Board::DealFreshPieces() {
   for (int colum = 0; colum < width; ++colum)
     for (int row = 0; row < heigth; ++row) {
       if (!Playable(colum, row) || dots.empty()) continue;
-      int index = DrawAvoidingLines(static_cast<int>(dots.size()), colum, row,
-                                    [&](int i) -> const std::string& { return dots[i].name; });
-      CreatePiece(dots[index], colum, row, false);
+      CreatePiece(DrawDot(colum, row), colum, row, false);
     }
 }
 

@@ -49,9 +49,7 @@ void _Board::RefillBoard() {
   for (int colum = 0; colum < width; ++colum)
     for (int row = 0; row < heigth; ++row) {
       if (PieceAt(colum, row) || !Playable(colum, row) || dots.empty()) continue;
-      int index = DrawAvoidingLines(static_cast<int>(dots.size()), colum, row,
-                                    [&](int i) -> const std::string& { return dots[i].name; });
-      if (CreatePiece(dots[index], colum, row, false)) StartSequence(FillBoardCo());
+      if (CreatePiece(DrawDot(colum, row), colum, row, false)) StartSequence(FillBoardCo());
     }
 }
 

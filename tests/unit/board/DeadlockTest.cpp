@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 
 #include "BoardFixture.h"
@@ -13,7 +14,9 @@ namespace {
 
 nlohmann::json Level(int width, int height, std::vector<std::string> preset,
                      nlohmann::json dots = {"sword", "kick", "armor", "shell", "fun"}) {
-  return {{"width", width}, {"height", height}, {"dots", dots}, {"preset", preset}};
+  nlohmann::json level{{"width", width}, {"height", height}, {"dots", dots}};
+  if (!preset.empty()) level["preset"] = preset;
+  return level;
 }
 
 // The deadlocked start of the tests' level data.
@@ -94,6 +97,38 @@ TEST_F(Deadlock, WithFewerPiecesThanCellsTheRestStayEmpty) {
         EXPECT_NE(std::find(before.begin(), before.end(), d), before.end()) << "a new piece";
       }
   EXPECT_EQ(filled, 14);
+}
+
+// The check looks at the whole grid once rather than after every trial swap; it must answer as
+// the trials would, on boards with and without lines, moves and empty cells.
+TEST_F(Deadlock, AnswersAsEveryTrialSwapWould) {
+  Play("hello", Level(6, 6, {}, {"sword", "kick", "armor"}));
+  std::mt19937 dice(5);
+  const std::string kinds[] = {"sword", "kick", "armor", "shell"};
+  game::_Board& b = board();
+  int deadlocks = 0;
+  for (int round = 0; round < 400; ++round) {
+    auto grid = b.allDots;
+    // Half the boards are random, half a board without moves with one piece changed.
+    for (int c = 0; c < 6; ++c)
+      for (int r = 0; r < 6; ++r) {
+        const std::string& kind = round % 2 ? kinds[dice() % 3] : kinds[(c + (r % 2) * 2) % 4];
+        At(c, r)->gameObject().tag = kind;
+      }
+    if (round % 2 == 0) At(static_cast<int>(dice() % 6), static_cast<int>(dice() % 6))->gameObject().tag = kinds[dice() % 4];
+    for (int c = 0; c < 6; ++c)
+      for (int r = 0; r < 6; ++r)
+        if (dice() % 12 == 0) b.allDots.at(c, r) = {};
+    bool trials = true;
+    for (int c = 0; c < 6; ++c)
+      for (int r = 0; r < 6; ++r)
+        if (At(c, r) && ((c < 5 && b.SwitchAndCheck(c, r, {1, 0})) || (r < 5 && b.SwitchAndCheck(c, r, {0, 1}))))
+          trials = false;
+    ASSERT_EQ(b.IsDeadLocked(), trials) << "round " << round;
+    deadlocks += trials;
+    b.allDots = grid;
+  }
+  EXPECT_GT(deadlocks, 50);
 }
 
 // Two of each of five kinds and one more: no deal of these nine pieces can make a line, so the
