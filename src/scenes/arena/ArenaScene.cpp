@@ -1,10 +1,12 @@
 #include "scenes/arena/ArenaScene.h"
 
 #include "scenes/SoundBoard.h"
+#include "scenes/arena/ArenaDemons.h"
 #include "scenes/board/LevelBoard.h"
 #include "scenes/board/LevelRules.h"
 #include "scenes/common/PlayerLevel.h"
 #include "scenes/common/SceneServices.h"
+#include "scenes/common/TutorialObjects.h"
 
 namespace scenes {
 
@@ -20,6 +22,8 @@ void BuildArena(engine::Scene& scene, const GameConfig& config) {
   AddLevelBoard(scene, config, values);
   AddLevelRules(scene);
   AddLevelManager(scene);
+  AddTutorial(scene);
+  AddArenaDemons(scene, config);
 }
 
 }  // namespace scenes

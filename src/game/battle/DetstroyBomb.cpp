@@ -1,0 +1,46 @@
+#include "game/battle/DetstroyBomb.h"
+
+#include "engine/Dump.h"
+#include "engine/Physics.h"
+#include "game/battle/Shot1.h"
+#include "game/board/BoardDump.h"
+#include "game/presentation/SoundManager.h"
+#include "game/rules/ScoreManager.h"
+
+namespace game {
+
+void DetstroyBomb::Awake() {
+  scoreManager = FindObjectOfType<ScoreManager>();
+  soundManager = FindObjectOfType<SoundManager>();
+}
+
+void DetstroyBomb::OnTriggerEnter2D(engine::Collider2D& other) {
+  engine::GameObject& hit = other.gameObject();
+  bool fireball = hit.CompareTag("Fireball");
+  if (dying_ || !(fireball || hit.CompareTag("SuperAtt"))) return;
+  hpDeamon -= kHitDamage;
+  if (hpDeamon > 0) return;
+  if (soundManager) soundManager->Coin();
+  if (fireball) Destroy(&hit);
+  else hit.SetActive(false);
+  Die();
+}
+
+void DetstroyBomb::Die() {
+  dying_ = true;
+  Destroy(&gameObject(), kRemoveDelay);
+  if (auto* walk = gameObject().GetComponent<Shot1>()) walk->Halt();
+  if (auto* explosion = expPrefub.get()) explosion->SetActive(true);
+  if (auto* shown = coin.get()) shown->SetActive(true);
+  if (scoreManager) scoreManager->IncreaseScore(kReward);
+}
+
+void DetstroyBomb::Dump(nlohmann::json& out) const {
+  out["expPrefub"] = engine::DumpObject(expPrefub.get());
+  out["coin"] = engine::DumpObject(coin.get());
+  out["hpDeamon"] = hpDeamon;
+  out["scoreManager"] = DumpRef(scoreManager);
+  out["soundManager"] = DumpRef(soundManager);
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Scene.h"
+
+namespace game {
+
+// The arena's spawner: endless waves of demons from one spawn point, from the scene's start
+// until the scene ends.
+class GameController : public engine::Behaviour {
+ public:
+  engine::Template hazard;
+  engine::ObjectHandle spawnPos;
+  int hazerCount = 0;   // demons per wave
+  float spawnWave = 0;  // seconds after each demon of a wave
+  float startWave = 0;  // seconds before the first wave
+  float wait = 0;       // seconds after a wave's last pause, before the next wave
+
+  void Start() override;
+
+  const char* DumpName() const override { return "GameController"; }
+  void Dump(nlohmann::json& out) const override;
+
+ private:
+  engine::Sequence SpawnWavesCo();
+};
+
+}  // namespace game

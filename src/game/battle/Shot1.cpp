@@ -1,0 +1,48 @@
+#include "game/battle/Shot1.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/Dump.h"
+#include "engine/Physics.h"
+#include "game/board/BoardDump.h"
+
+namespace game {
+
+void Shot1::Awake() {
+  auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
+  if (!body) return;
+  float angle = transform().rotation() * std::numbers::pi_v<float> / 180.f;
+  body->velocity = engine::Vector2{std::cos(angle), std::sin(angle)} * speed;
+}
+
+void Shot1::OnTriggerStay2D(engine::Collider2D& other) {
+  if (!other.gameObject().CompareTag("Hephaistos")) return;
+  engine().log.Write("triggerAtt");
+  Stand();
+  StartSequence(MobAttCo());
+}
+
+void Shot1::Halt() {
+  Stand();
+  if (deamonAnim) deamonAnim->enabled = false;
+  SetEnabled(false);
+}
+
+void Shot1::Stand() {
+  speed = 0;
+  if (auto* body = gameObject().GetComponent<engine::Rigidbody2D>()) body->velocity = {};
+}
+
+engine::Sequence Shot1::MobAttCo() {
+  if (deamonAnim) deamonAnim->SetBool("MobAtt", true);
+  co_await engine::NextFrame{};
+  if (deamonAnim) deamonAnim->SetBool("MobAtt", false);
+}
+
+void Shot1::Dump(nlohmann::json& out) const {
+  out["speed"] = engine::JsonFloat(speed);
+  out["deamonAnim"] = DumpRef(deamonAnim);
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "scenes/arena/ArenaValues.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace scenes {
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr int kMaxDemonsPerWave = 100;
+constexpr int kMaxHitPoints = 1000000;
+constexpr float kMaxSeconds = 3600;
+constexpr float kMaxSpeed = 100;  // world units per second
+
+struct Reader {
+  const json& arena;
+  std::vector<std::string>& faults;
+
+  void Int(const char* key, int lo, int hi, int& out) {
+    if (!arena.contains(key)) return;
+    const json& v = arena[key];
+    if (v.is_number_integer() && v.get<long long>() >= lo && v.get<long long>() <= hi) out = v.get<int>();
+    else faults.push_back(Where(key) + "must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+  }
+  void Real(const char* key, float hi, float& out) {
+    if (!arena.contains(key)) return;
+    const json& v = arena[key];
+    if (v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= 0 && v.get<double>() <= hi) out = v.get<float>();
+    else faults.push_back(Where(key) + "must be a number from 0 to " + std::to_string(static_cast<int>(hi)));
+  }
+  static std::string Where(const char* key) { return std::string("arena: \"") + key + "\" "; }
+};
+
+}  // namespace
+
+ArenaRead ReadArenaValues(const std::filesystem::path& worldFile) {
+  ArenaRead read;
+  std::ifstream in(worldFile);
+  json data = json::parse(in, nullptr, false);
+  if (!data.is_object() || !data.contains("arena")) return read;
+  const json& arena = data["arena"];
+  if (!arena.is_object()) {
+    read.faults.push_back("arena: must be an object");
+    return read;
+  }
+  for (auto& [key, value] : arena.items())
+    if (key != "hazerCount" && key != "startWave" && key != "spawnWave" && key != "wait" && key != "speed" &&
+        key != "hpDeamon")
+      read.faults.push_back("arena: unknown field \"" + key + "\"");
+  Reader r{arena, read.faults};
+  ArenaValues& v = read.values;
+  r.Int("hazerCount", 0, kMaxDemonsPerWave, v.hazerCount);
+  r.Real("startWave", kMaxSeconds, v.startWave);
+  r.Real("spawnWave", kMaxSeconds, v.spawnWave);
+  r.Real("wait", kMaxSeconds, v.wait);
+  r.Real("speed", kMaxSpeed, v.speed);
+  r.Int("hpDeamon", 1, kMaxHitPoints, v.hpDeamon);
+  return read;
+}
+
+}  // namespace scenes
