@@ -1,10 +1,12 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/arena/ArenaScene.h"
+#include "scenes/buster/BusterScene.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/extraction/ExtractionScene.h"
 #include "scenes/gallery/GalleryScene.h"
 #include "scenes/hello/HelloScene.h"
+#include "scenes/inventory/InventoryScene.h"
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/main/MainSceneBuild.h"
 #include "scenes/splash/SplashScene.h"
@@ -20,6 +22,8 @@ void RegisterScenes(engine::Engine& engine, const GameConfig& config) {
   engine.RegisterScene("Splash", [config](engine::Scene& s) { BuildSplash(s, config); });
   engine.RegisterScene("Main", MainSceneSteps(config));
   engine.RegisterScene("LoadingScene", [config](engine::Scene& s) { BuildLoadingScene(s, config); });
+  engine.RegisterScene("InventoryNew", [config](engine::Scene& s) { BuildInventory(s, config); });
+  engine.RegisterScene("buster", [config](engine::Scene& s) { BuildBuster(s, config); });
 }
 
 }  // namespace scenes

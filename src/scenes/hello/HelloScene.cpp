@@ -5,6 +5,7 @@
 #include "scenes/board/LevelRules.h"
 #include "scenes/common/PlayerLevel.h"
 #include "scenes/common/SceneServices.h"
+#include "scenes/common/TutorialObjects.h"
 
 namespace scenes {
 
@@ -18,6 +19,7 @@ void BuildHello(engine::Scene& scene, const GameConfig& config) {
   AddLevelBoard(scene, config, values);
   AddLevelRules(scene);
   AddLevelManager(scene);
+  AddTutorial(scene);
 }
 
 }  // namespace scenes

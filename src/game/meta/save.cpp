@@ -1,0 +1,47 @@
+#include "game/meta/save.h"
+
+#include "engine/Dump.h"
+#include "game/meta/Tutorial.h"
+#include "game/save/GameData.h"
+
+namespace game {
+
+void save::Awake() {
+  OnMessage("savel", [this] { savel(); });
+  OnMessage("Off", [this] { Off(); });
+  OnMessage("AniOlimpTut", [this] { AniOlimpTut(); });
+  OnMessage("SupperAtt", [this] { SupperAtt(); });
+  OnMessage("SupperAtt2", [this] { SupperAtt2(); });
+}
+
+void save::Start() {
+  store_ = GameData::gameData;
+  tutorial_ = FindObjectOfType<Tutorial>();
+}
+
+void save::savel() {
+  if (store_) store_->Save();
+}
+
+void save::Off() { gameObject().SetActive(false); }
+
+void save::AniOlimpTut() {
+  if (tutorial_) tutorial_->BattleGetTut();
+}
+
+void save::SupperAtt() {
+  if (auto* o = superAtt.get()) o->SetActive(true);
+}
+
+void save::SupperAtt2() {
+  if (auto* o = superAtt2.get()) o->SetActive(true);
+}
+
+void save::Dump(nlohmann::json& out) const {
+  out["superAtt"] = engine::DumpObject(superAtt.get());
+  out["superAtt2"] = engine::DumpObject(superAtt2.get());
+  out["store"] = engine::DumpObject(store_ ? &store_->gameObject() : nullptr);
+  out["tutorial"] = engine::DumpObject(tutorial_ ? &tutorial_->gameObject() : nullptr);
+}
+
+}  // namespace game

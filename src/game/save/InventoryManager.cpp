@@ -1,0 +1,177 @@
+#include "game/save/InventoryManager.h"
+
+#include <string>
+
+#include "engine/Dump.h"
+#include "game/meta/Tutorial.h"
+#include "game/save/ActiveField.h"
+#include "game/save/GameData.h"
+#include "game/save/Item.h"
+
+namespace game {
+
+namespace {
+
+SaveData::Items* Entry(SaveData* record, size_t i) {
+  if (!record || i >= record->items.size()) return nullptr;
+  return record->items[i].get();
+}
+
+void SetShown(Item& item, bool shown) { item.gameObject().SetActive(shown); }
+
+}  // namespace
+
+void InventoryManager::Awake() {
+  sv = GameData::gameData ? &GameData::gameData->saveData : nullptr;
+  items.clear();
+  if (auto* folder = folderItems.get())
+    for (engine::GameObject* child : folder->transform.children())
+      if (child->activeSelf())
+        if (auto* item = child->GetComponent<Item>()) items.emplace_back(item);
+}
+
+void InventoryManager::Start() { tutorial = FindObjectOfType<Tutorial>(); }
+
+void InventoryManager::OnEnable() {
+  for (size_t i = 0; i < items.size(); ++i) {
+    Item* item = items[i].get();
+    const SaveData::Items* entry = Entry(sv, i);
+    if (!item || !entry) continue;
+    item->Count = entry->Count;
+    item->CountInGame = entry->CountInGame;
+    item->Max = entry->Max;
+    item->available = entry->Available;
+    item->countable = entry->Countable;
+    item->isActive = entry->isActive;
+    item->ShowPlusCount();
+    if (item->isActive) OnLoad(*item);
+    if ((item->countable && item->Count == 0) || !item->available) SetShown(*item, false);
+  }
+}
+
+void InventoryManager::OnDisable() {
+  for (size_t i = 0; i < items.size(); ++i) {
+    const Item* item = items[i].get();
+    SaveData::Items* entry = Entry(sv, i);
+    if (!item || !entry) continue;
+    entry->isActive = item->isActive;
+    entry->Count = item->Count;
+    entry->CountInGame = item->CountInGame;
+  }
+}
+
+void InventoryManager::PickObject(engine::GameObject* obj) { PickedObject = obj; }
+
+ActiveField* InventoryManager::FirstEmptySlot() const {
+  for (const auto& slot : activeWin)
+    if (slot && slot->isEmpty) return slot.get();
+  return nullptr;
+}
+
+void InventoryManager::PlaceInSlot(Item& item, ActiveField& slot) {
+  if (auto* image = slot.image()) {
+    if (auto* picture = item.imgToCopyInActive.get()) image->sprite = picture->sprite;
+    image->enabled = true;
+  }
+  slot.isEmpty = false;
+  item.isActive = true;
+  slot.activeItem = &item;
+}
+
+void InventoryManager::OnLoad(Item& item) {
+  ActiveField* slot = FirstEmptySlot();
+  if (!slot) {
+    // No slot left for it: the item stays in the store rather than going into battle unseen,
+    // and a bomb's copies come back to its count.
+    item.isActive = false;
+    if (item.countable) {
+      item.Count += item.CountInGame;
+      item.CountInGame = 0;
+      item.ShowPlusCount();
+    }
+    return;
+  }
+  PlaceInSlot(item, *slot);
+  if (item.countable) {
+    slot->SetLabel(std::to_string(item.CountInGame));
+    item.ShowPlusCount();
+    if (item.Count == 0) SetShown(item, false);
+  } else {
+    slot->SetLabel("+" + std::to_string(item.Count));
+    SetShown(item, false);
+  }
+}
+
+void InventoryManager::AddItem() {
+  engine::GameObject* picked = PickedObject.get();
+  if (Item* item = picked ? picked->GetComponent<Item>() : nullptr) {
+    if (!item->countable) {
+      // Only an item that found a slot leaves the list.
+      if (ActiveIcons(*item)) SetShown(*item, false);
+      PickedObject = {};
+    } else if (!item->isActive) {
+      ActiveIcons(*item);
+    } else if (item->CountInGame < item->Max && item->Count > 0) {
+      AddToActiveIcons(*item);
+    }
+  }
+  if (tutorial) tutorial->InvenTutExitOff();
+}
+
+bool InventoryManager::ActiveIcons(Item& item) {
+  ActiveField* slot = FirstEmptySlot();
+  if (!slot) return false;
+  if (item.countable)
+    AddItemCountInGame(item, *slot);
+  else
+    slot->SetLabel("+" + std::to_string(item.Count));
+  PlaceInSlot(item, *slot);
+  return true;
+}
+
+void InventoryManager::AddToActiveIcons(Item& item) {
+  for (const auto& slot : activeWin)
+    if (slot && slot->activeItem.get() == &item) AddItemCountInGame(item, *slot);
+}
+
+void InventoryManager::AddItemCountInGame(Item& item, ActiveField& activeField) {
+  item.Count -= 1;
+  item.CountInGame += 1;
+  activeField.SetLabel(std::to_string(item.CountInGame));
+  item.ShowPlusCount();
+  if (item.Count == 0) SetShown(item, false);
+}
+
+void InventoryManager::DeleteItem() {
+  engine::GameObject* picked = PickedObject.get();
+  ActiveField* slot = picked ? picked->GetComponent<ActiveField>() : nullptr;
+  if (!slot || slot->isEmpty) return;
+  if (auto* image = slot->image()) image->enabled = false;
+  slot->isEmpty = true;
+  if (Item* item = slot->activeItem.get()) {
+    item->isActive = false;
+    if (item->countable) {
+      item->Count += item->CountInGame;
+      item->CountInGame = 0;
+      if (item->countTxt) item->countTxt->text = std::to_string(item->Count);
+    }
+    SetShown(*item, true);
+  }
+  slot->activeItem = {};
+  slot->SetLabel("");
+  PickedObject = {};
+}
+
+void InventoryManager::Dump(nlohmann::json& out) const {
+  out["PickedObject"] = engine::DumpObject(PickedObject.get());
+  auto& slots = out["activeWin"] = nlohmann::json::array();
+  for (const auto& slot : activeWin) slots.push_back(engine::DumpObject(slot ? &slot->gameObject() : nullptr));
+  auto& views = out["items"] = nlohmann::json::array();
+  for (const auto& item : items) views.push_back(engine::DumpObject(item ? &item->gameObject() : nullptr));
+  out["folderItems"] = engine::DumpObject(folderItems.get());
+  out["folderActive"] = engine::DumpObject(folderActive.get());
+  out["sv"] = engine::DumpObject(sv && GameData::gameData ? &GameData::gameData->gameObject() : nullptr);
+  out["tutorial"] = engine::DumpObject(tutorial ? &tutorial->gameObject() : nullptr);
+}
+
+}  // namespace game

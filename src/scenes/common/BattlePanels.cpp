@@ -1,0 +1,89 @@
+#include "game/localisation/LocalizationUIText.h"
+#include "scenes/common/MenuUi.h"
+#include "scenes/common/Navigation.h"
+#include "scenes/common/TutorialParts.h"
+
+namespace scenes::tutorial {
+
+namespace {
+
+engine::GameObject& Shade(engine::Scene& scene, engine::GameObject& canvas, const std::string& name) {
+  auto& shade = ui::Panel(scene, canvas, name, "panel/dark", {0, 0}, {720, 1280});
+  shade.GetComponent<engine::Image>()->color.a = 0.6f;
+  shade.SetActive(false);
+  return shade;
+}
+
+void AddMenu(engine::Scene& scene, engine::GameObject& canvas, game::Tutorial& tutorial) {
+  using T = game::Tutorial;
+  auto& shade = Shade(scene, canvas, "MenuPanel");
+  auto& window = ui::Panel(scene, shade, "Window", "panel", {0, 0}, {600, 760});
+  ui::LocalLabel(scene, window, "menu.title", {0, 300}, {500, 70}, 46);
+  ui::TextButton(scene, window, "Tutorial.MenuPanelQuit", "menu.resume", {0, 180}, {420, 96},
+                 ui::Call(tutorial, &T::MenuPanelQuit));
+  auto& sound = ui::Button(scene, window, "Tutorial.SoundContrill", "button", {0, 60}, {420, 96},
+                           ui::Call(tutorial, &T::SoundContrill));
+  ui::Picture(scene, sound, "SoundIcon", "icon/sound", {-160, 0}, {60, 60});
+  tutorial.soundText = &ui::LocalLabel(scene, sound, "on", {30, 0}, {320, 84}, 34, ui::kLight);
+
+  auto& leave = AddMainScene(scene, "MainScene", "Main");
+  ui::TextButton(scene, window, "MainScene.PlayOne", "menu.leave", {0, -60}, {420, 96},
+                 ui::Call(leave, &game::MainScene::PlayOne));
+  if (scene.name() == "hello") ui::LocalLabel(scene, window, "menu.leaveCost", {0, -140}, {520, 50}, 26);
+  ui::TextButton(scene, window, "Tutorial.QuitExit", "menu.quit", {0, -250}, {420, 96},
+                 ui::Call(tutorial, &T::QuitExit));
+  tutorial.menuPanel = &shade;
+}
+
+void AddInfo(engine::Scene& scene, engine::GameObject& canvas, game::Tutorial& tutorial) {
+  auto& shade = Shade(scene, canvas, "InfoPanel");
+  auto& window = ui::Panel(scene, shade, "Window", "panel", {0, 0}, {620, 760});
+  ui::LocalLabel(scene, window, "menu.help", {0, 300}, {520, 70}, 44);
+  struct Line {
+    const char* picture;
+    const char* key;
+    float y;
+  };
+  for (const Line& line : {Line{"piece/sword", "info.weapons", 170}, Line{"piece/armor", "info.defence", 40},
+                           Line{"special/wrapped", "info.specials", -110}}) {
+    ui::Picture(scene, window, line.key + std::string("Picture"), line.picture, {-225, line.y}, {84, 84});
+    ui::LocalLabel(scene, window, line.key, {50, line.y}, {420, 130}, 28, ui::kInk, engine::TextAlign::Left);
+  }
+  ui::TextButton(scene, window, "Tutorial.InfoPanelQuit", "common.close", {0, -280}, {300, 90},
+                 ui::Call(tutorial, &game::Tutorial::InfoPanelQuit));
+  tutorial.infoPanel = &shade;
+}
+
+}  // namespace
+
+void AddBattlePanels(engine::Scene& scene, game::Tutorial& tutorial) {
+  // Above the board and its counters, beneath the start and result panels.
+  auto& canvas = ui::Canvas(scene, "TutorialMenuCanvas", 8);
+  ui::Button(scene, canvas, "Tutorial.MenuPanel", "icon/menu", {-310, 410}, {76, 76},
+             ui::Call(tutorial, &game::Tutorial::MenuPanel));
+  ui::Button(scene, canvas, "Tutorial.InfoPanel", "icon/info", {310, 410}, {76, 76},
+             ui::Call(tutorial, &game::Tutorial::InfoPanel));
+  AddMenu(scene, canvas, tutorial);
+  AddInfo(scene, canvas, tutorial);
+}
+
+void AddBattleTutorial(engine::Scene& scene, game::Tutorial& tutorial) {
+  // Over the start panel, which it follows, and beneath the result panels.
+  auto& canvas = ui::Canvas(scene, "TutorialCanvas", 15);
+  auto& shade = Shade(scene, canvas, "TutorialPanel");
+  auto& window = ui::Panel(scene, shade, "Window", "panel", {0, 0}, {620, 560});
+  ui::Picture(scene, window, "Hero", "hero", {-210, 170}, {140, 140});
+  tutorial.tutorialText = &ui::LocalLabel(scene, window, "tut2", {60, 90}, {460, 260}, 30);
+  tutorial.twoStep = &ui::TextButton(scene, window, "Tutorial.HelloAttTutorial", "common.next", {0, -190},
+                                     {280, 90}, ui::Call(tutorial, &game::Tutorial::HelloAttTutorial));
+  auto& page = ui::Picture(scene, window, "Fireball", "fireball", {0, -70}, {110, 110}).gameObject();
+  page.SetActive(false);
+  tutorial.threeStep = &page;
+  auto& ok = ui::TextButton(scene, window, "Tutorial.HelloAttTutorialQuit", "common.ok", {0, -190}, {280, 90},
+                            ui::Call(tutorial, &game::Tutorial::HelloAttTutorialQuit));
+  ok.SetActive(false);
+  tutorial.buttonPriv = &ok;
+  tutorial.panelKuznya = &shade;
+}
+
+}  // namespace scenes::tutorial

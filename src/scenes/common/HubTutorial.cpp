@@ -1,0 +1,129 @@
+#include <memory>
+
+#include "engine/Animator.h"
+#include "game/localisation/LocalizationUIText.h"
+#include "game/meta/save.h"
+#include "scenes/common/MenuUi.h"
+#include "scenes/common/SceneLookup.h"
+#include "scenes/common/TutorialParts.h"
+
+namespace scenes::tutorial {
+
+namespace {
+
+// Where the hub's hint finger points, set by the hint animation's events.
+constexpr engine::Vector2 kAtForge{-30, -330};
+constexpr engine::Vector2 kAtInventory{170, -190};
+
+class HintPlaces : public engine::Behaviour {
+ public:
+  engine::ObjectHandle hint;
+  engine::ObjectHandle counters;
+
+  void Awake() override {
+    OnMessage("PointForge", [this] { Place(kAtForge); });
+    OnMessage("PointInventory", [this] { Place(kAtInventory); });
+    OnMessage("ShowCounters", [this] { ShowCounters(true); });
+    OnMessage("HideCounters", [this] { ShowCounters(false); });
+  }
+
+ private:
+  void Place(engine::Vector2 at) {
+    if (auto* h = hint.get()) h->transform.localPosition = {at.x, at.y, 0};
+  }
+  void ShowCounters(bool shown) {
+    if (auto* c = counters.get()) c->SetActive(shown);
+  }
+};
+
+// The hub's hint animation: the counters light up from step four to five; the finger points at
+// the forge at the end of the tutorial and at the inventory after the first win; the end of the
+// tutorial is written to the save file.
+std::shared_ptr<const engine::AnimatorController> HintAnimation() {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->defaultState = "Idle";
+  controller->states = {{"Idle", 1, true, {{0, "HideCounters"}}, {}, {}, {}},
+                        {"Counters", 0.8f, true, {{0, "ShowCounters"}}, {}, {}, {}},
+                        {"Forge", 0.8f, true, {{0, "PointForge"}}, {}, {}, {}},
+                        {"Inventory", 0.8f, true, {{0, "PointInventory"}}, {}, {}, {}},
+                        {"Done", 0.8f, true, {{0, "savel"}}, {}, {}, {}}};
+  controller->transitions = {{"Idle", "Counters", "OnTut", true, false},
+                             {"Counters", "Idle", "OffTut", true, false},
+                             {"Idle", "Forge", "KuzTut", true, false},
+                             {"Idle", "Inventory", "InvTut", true, false},
+                             {"Forge", "Done", "OffTut2", true, false}};
+  return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> FingerPulse() {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->defaultState = "Still";
+  controller->states = {{"Still", 1, true, {}, {}, {}, {}},
+                        {"Olimp", 0.8f, true, {}, {}, {}, {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}}};
+  controller->transitions = {{"", "Olimp", "olimtut", true, false}};
+  return controller;
+}
+
+engine::GameObject& StepButton(engine::Scene& scene, engine::GameObject& window, const std::string& operation,
+                               const char* key, float x, bool shown, game::Tutorial& tutorial,
+                               void (game::Tutorial::*op)()) {
+  auto& button = ui::TextButton(scene, window, "Tutorial." + operation, key, {x, -160}, {230, 90},
+                                ui::Call(tutorial, op));
+  button.SetActive(shown);
+  return button;
+}
+
+void AddPanel(engine::Scene& scene, game::Tutorial& tutorial) {
+  auto& canvas = ui::Canvas(scene, "TutorialCanvas", 5);
+  auto& shade = ui::Panel(scene, canvas, "TutorialPanel", "panel/dark", {0, 0}, {720, 1280});
+  shade.GetComponent<engine::Image>()->color.a = 0.45f;
+  auto& window = ui::Panel(scene, shade, "Window", "panel", {0, -260}, {640, 470});
+  ui::Picture(scene, window, "Hero", "hero", {-230, 150}, {130, 130});
+  auto& text = ui::LocalLabel(scene, window, "tutorial.start", {60, 60}, {480, 230}, 30);
+  tutorial.tutorialText = &text;
+  using T = game::Tutorial;
+  tutorial.buttonPriv = &StepButton(scene, window, "OneStep", "tutorial.open", 0, true, tutorial, &T::OneStep);
+  tutorial.buttonDa = &StepButton(scene, window, "TwoStep", "common.yes", -130, false, tutorial, &T::TwoStep);
+  tutorial.buttonNet = &StepButton(scene, window, "OffTutorial", "common.no", 130, false, tutorial, &T::OffTutorial);
+  tutorial.twoStep = &StepButton(scene, window, "ThreeStep", "common.next", 0, false, tutorial, &T::ThreeStep);
+  tutorial.threeStep = &StepButton(scene, window, "FourStep", "common.next", 0, false, tutorial, &T::FourStep);
+  tutorial.fourStep = &StepButton(scene, window, "FiveStep", "common.next", 0, false, tutorial, &T::FiveStep);
+  tutorial.sixStep = &StepButton(scene, window, "SixStep", "common.next", 0, false, tutorial, &T::SixStep);
+  tutorial.sevenStep = &StepButton(scene, window, "SevenStep", "common.next", 0, false, tutorial, &T::SevenStep);
+  tutorial.eightStep = &StepButton(scene, window, "EightStep", "common.ok", 0, false, tutorial, &T::EightStep);
+  tutorial.panelKuznya = &shade;
+  shade.SetActive(false);
+}
+
+}  // namespace
+
+void AddHubTutorial(engine::Scene& scene, game::Tutorial& tutorial) {
+  auto& hints = ui::Canvas(scene, "TutorialHintCanvas", 0);
+  auto& counters = ui::Picture(scene, hints, "CountersHint", "hint", {0, 555}, {720, 170}).gameObject();
+  counters.SetActive(false);
+  tutorial.image2 = &Finger(scene, hints, "Image2", kAtForge);
+  tutorial.palec1 = &Finger(scene, hints, "Palec1", {190, -70});
+
+  auto& holder = scene.CreateObject("TutorialHints", &hints);
+  auto& animator = holder.AddComponent<engine::Animator>();
+  animator.controller = HintAnimation();
+  tutorial.nomanyAnim = &animator;
+  auto& places = holder.AddComponent<HintPlaces>();
+  places.hint = tutorial.image2;
+  places.counters = &counters;
+  holder.AddComponent<game::save>();
+
+  // The forge's and the map's fingers lie on their panels, beneath what opens over them.
+  if (auto* forge = FindInScene(scene, "PanelKuznya"))
+    tutorial.image3 = &Finger(scene, *forge, "Image3", {-60, 250});
+  if (auto* map = FindInScene(scene, "BattlePanel")) {
+    auto& palec3 = Finger(scene, *map, "Palec3", {-120, -520});
+    auto& pulse = palec3.AddComponent<engine::Animator>();
+    pulse.controller = FingerPulse();
+    tutorial.palec3 = &palec3;
+    tutorial.opimAnim = &pulse;
+  }
+  AddPanel(scene, tutorial);
+}
+
+}  // namespace scenes::tutorial

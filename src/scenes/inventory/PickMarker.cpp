@@ -1,0 +1,37 @@
+#include "scenes/inventory/PickMarker.h"
+
+#include "game/localisation/LocalizationManager.h"
+#include "game/save/ActiveField.h"
+#include "game/save/Item.h"
+
+namespace scenes {
+
+namespace {
+
+// The item a picked object stands for: the view itself, or the view in a picked slot.
+const engine::GameObject* ItemView(const engine::GameObject& picked) {
+  if (picked.GetComponent<game::Item>()) return &picked;
+  if (auto* slot = picked.GetComponent<game::ActiveField>())
+    if (auto* item = slot->activeItem.get()) return &item->gameObject();
+  return nullptr;
+}
+
+}  // namespace
+
+void PickMarker::Update() {
+  engine::GameObject* picked = manager ? manager->PickedObject.get() : nullptr;
+  const bool shown = picked && picked->activeInHierarchy();
+  if (auto* r = ring.get()) {
+    r->SetActive(shown);
+    if (shown) r->transform.SetPosition(picked->transform.position());
+  }
+  if (!caption) return;
+  std::string name;
+  const engine::GameObject* view = shown ? ItemView(*picked) : nullptr;
+  auto* texts = game::LocalizationManager::Instance();
+  for (const auto& [object, key] : captions)
+    if (view && object.get() == view && texts) name = texts->GetText(key);
+  caption->text = name;
+}
+
+}  // namespace scenes
