@@ -93,9 +93,7 @@ class ArmedItems {
   ~ArmedItems() = default;
 };
 
-// Found by the board but not used by it.
-class ScoreManager;
-class MainScene;
+// The god Ares: found by the board but not used by it.
 class Ares;
 
 }  // namespace game

@@ -22,6 +22,8 @@ class Dot;
 class FindMatches;
 class GameData;
 class HitManger;
+class MainScene;
+class ScoreManager;
 class SoundManager;
 
 // The match-3 grid of a level scene: its pieces, its obstacle tiles and its state.
