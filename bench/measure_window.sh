@@ -16,14 +16,18 @@ game = os.path.join(build, "olympus-forge")
 work = tempfile.mkdtemp(prefix="of-measure-")
 one_frame = os.path.join(work, "one-frame.txt")
 with open(one_frame, "w") as f:
-    f.write("frames 1\n")
+    f.write("frames 1\ndump\n")
 
-def run(args):
-    """Wall time and peak resident memory of one run of the game."""
+def first_frame(args):
+    """Seconds from starting the game until it has shown one frame: the script's dump after that
+    frame is the first thing it prints."""
     start = time.perf_counter()
-    child = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(child.pid, 0)
-    return time.perf_counter() - start, usage.ru_maxrss / 1024, status
+    child = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    child.stdout.read(1)
+    shown = time.perf_counter() - start
+    child.stdout.read()
+    child.wait()
+    return shown
 
 def cpu_seconds(pid):
     fields = open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()
@@ -32,8 +36,8 @@ def cpu_seconds(pid):
 for scene in scenes:
     data = os.path.join(work, scene)
     base = [game, "--scene", scene, "--seed", "1", "--data-dir", data]
-    # A run that quits right after its first frame is painted: start-up, first frame and exit.
-    first = min(run(base + ["--script", one_frame])[0] for _ in range(5))
+    # The best of five starts, as the machine may be busy.
+    first = min(first_frame(base + ["--script", one_frame]) for _ in range(5))
     # The interactive window left alone on a still screen.
     child = subprocess.Popen(base, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(3)

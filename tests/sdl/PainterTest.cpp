@@ -20,13 +20,17 @@ struct Box {
   int left, top, right, bottom;
 };
 
-// A software canvas of any size with the painter the window uses.
+// A software canvas of any size with the painter the window uses: blitting plain pictures
+// straight onto its surface, as a software renderer's painter does, or drawing everything
+// through the renderer, as with any other renderer.
 class Canvas {
  public:
-  Canvas(int w, int h) {
+  Canvas(int w, int h, bool direct = true) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    painter_ = std::make_unique<sdl::Painter>(renderer_, &log);
+    sdl::Painter::SurfaceSource target;
+    if (direct) target = [this] { return surface_; };
+    painter_ = std::make_unique<sdl::Painter>(renderer_, &log, target);
   }
   ~Canvas() {
     painter_.reset();
@@ -105,16 +109,21 @@ TEST(Painter, FillsShowTheRightPartOfThePicture) {
       {"half bar turned a quarter counter-clockwise", turned(Square(engine::FillMethod::Horizontal, 0.5f), 90),
        {{300, 450, true}, {300, 150, false}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Canvas canvas(720, 1280);
-    canvas.Paint(Frame({c.cmd}));
-    for (const Probe& p : c.probes) EXPECT_EQ(canvas.Lit(p.x, p.y), p.lit) << "at " << p.x << ", " << p.y;
-  }
+  for (bool direct : {true, false})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (direct ? ", blitted" : ", through the renderer"));
+      Canvas canvas(720, 1280, direct);
+      // From the second paint on, a copy made at the drawn size is blitted.
+      for (int paint = 0; paint < 3; ++paint) {
+        canvas.Paint(Frame({c.cmd}));
+        for (const Probe& p : c.probes) EXPECT_EQ(canvas.Lit(p.x, p.y), p.lit) << "at " << p.x << ", " << p.y;
+      }
+    }
 }
 
 TEST(Painter, TintAndAlphaColourThePicture) {
   Canvas canvas(720, 1280);
+  canvas.Paint(Frame({Square()}));  // the untinted picture, drawn first, leaves no trace
   auto red = Square();
   red.color = {1, 0, 0, 1};
   auto faint = Square();

@@ -3,23 +3,34 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/DrawList.h"
 #include "engine/Log.h"
+#include "platform/sdl/Spans.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/Viewport.h"
 
 namespace sdl {
 
 // Paints the engine's draw list with one SDL renderer: a window's or a software one for
-// screenshots, so both look the same. Pictures become textures when first drawn; texts are
-// kept as textures while they are on screen. A software renderer also keeps pictures that stay
-// at one size on screen ready at that size, since it scales them on every draw otherwise.
+// screenshots, so both look the same. Pictures are made when first drawn; texts are kept while
+// they are on screen.
+//
+// A software renderer scales and blends every picture on every draw, one pixel at a time. For
+// it, the painter also keeps pictures at the sizes they stay at on screen, as runs of solid and
+// see-through pixels, and draws the plain ones (upright, untinted, whole) straight onto the
+// surface the renderer draws into: clear pixels are skipped, solid runs copied, the rest blended
+// four at a time.
 class Painter {
  public:
-  Painter(SDL_Renderer* renderer, engine::Log* log);
+  // For a software renderer: the surface it draws into (looked up at each paint, as a window's
+  // changes when it is resized).
+  using SurfaceSource = std::function<SDL_Surface*()>;
+
+  Painter(SDL_Renderer* renderer, engine::Log* log, SurfaceSource softwareTarget = {});
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -28,28 +39,41 @@ class Painter {
   bool hasFontFile() const { return text_.hasFontFile(); }
 
  private:
-  struct Texture {
-    SDL_Texture* texture = nullptr;
+  // A picture or a text as the drawing needs it.
+  struct Image {
+    SDL_Texture* texture = nullptr;  // for the renderer; made when first drawn through it
+    SDL_Surface* surface = nullptr;  // with a software renderer only: the pixels, and their runs
+    Spans spans;
     int width = 0, height = 0;
     uint64_t lastUsed = 0;  // paint count
+    bool opaque = false;    // no pixel lets anything through, so an untinted draw need not blend
   };
 
-  const Texture& PictureTexture(const std::string& name);
-  // The picture at the size it is drawn, when it has been drawn at that size before.
-  const Texture* ScaledTexture(const std::string& name, const Texture& full, const SDL_Rect& size);
-  const Texture* TextTexture(const engine::DrawCommand& cmd, int pixelSize, int wrapWidth);
+  Image& PictureImage(const std::string& name);
+  Image* TextImage(const engine::DrawCommand& cmd, int pixelSize, int wrapWidth);
+  // The picture at the size it is drawn, once it has been drawn at that size before.
+  Image* SizedCopy(const std::string& name, Image& full, int width, int height);
+  Image Keep(SDL_Surface* surface, bool opaque);
+  SDL_Texture* TextureOf(Image& image);
+  // Draws straight onto the software renderer's surface; false when this paint cannot.
+  bool Blit(const Image& image, const SDL_Rect& dest);
   void DrawPicture(const engine::DrawCommand& cmd, const Viewport& view);
-  void DrawRadial(const Texture& t, const engine::DrawCommand& cmd, const SDL_FRect& dest, SDL_Color tint);
+  void DrawRadial(SDL_Texture* texture, const engine::DrawCommand& cmd, const SDL_FRect& dest, SDL_Color tint);
   void DrawText(const engine::DrawCommand& cmd, const Viewport& view);
-  void ForgetUnused(std::unordered_map<std::string, Texture>& cache, size_t kept);
+  void ForgetUnused(std::unordered_map<std::string, Image>& cache, size_t kept);
 
   SDL_Renderer* renderer_;
   TextRenderer text_;
-  std::unordered_map<std::string, Texture> pictures_;
-  std::unordered_map<std::string, Texture> texts_;
-  std::unordered_map<std::string, Texture> scaled_;
-  bool software_ = false;
+  SurfaceSource softwareTarget_;
+  std::unordered_map<std::string, Image> pictures_;
+  std::unordered_map<std::string, Image> texts_;
+  std::unordered_map<std::string, Image> sized_;
   uint64_t paints_ = 0;
+  // During a paint with a software renderer: the surface to blit onto, the part of it that shows
+  // the screen, and whether renderer commands are queued that a blit must not overtake.
+  SDL_Surface* direct_ = nullptr;
+  SDL_Rect screen_{};
+  bool queued_ = false;
 };
 
 }  // namespace sdl

@@ -45,6 +45,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(engine::Log& log, std::string& er
   SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumWidth * 16 / 9);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+  SDL_RendererInfo info;
+  // SDL fakes vsync for its software renderer by sleeping in every present; the frame pacing
+  // does that job already, and a first frame should not wait for it.
+  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    SDL_RenderSetVSync(renderer, 0);
   if (!renderer) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     SDL_DestroyWindow(window);
@@ -55,7 +60,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(engine::Log& log, std::string& er
 }
 
 SdlPlatform::SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, engine::Log& log)
-    : window_(window), renderer_(renderer), painter_(std::make_unique<Painter>(renderer, &log)), audio_(SdlAudio::Open(log)) {
+    : window_(window), renderer_(renderer), audio_(SdlAudio::Open(log)) {
+  SDL_RendererInfo info;
+  Painter::SurfaceSource target;
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    target = [window] { return SDL_GetWindowSurface(window); };
+  painter_ = std::make_unique<Painter>(renderer, &log, std::move(target));
   UpdateGeometry();
   frameStart_ = SDL_GetPerformanceCounter();
 }

@@ -16,7 +16,7 @@ SoftwareCanvas::SoftwareCanvas(engine::Log* log) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, engine::Engine::screenWidth, engine::Engine::screenHeight, 32,
                                             SDL_PIXELFORMAT_ARGB8888);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  if (renderer_) painter_ = std::make_unique<Painter>(renderer_, log);
+  if (renderer_) painter_ = std::make_unique<Painter>(renderer_, log, [this] { return surface_; });
 }
 
 SoftwareCanvas::~SoftwareCanvas() {
