@@ -96,6 +96,10 @@ void Engine::SwapTo(std::unique_ptr<Scene> next) {
 }
 
 void Engine::TearDown(Scene& scene) {
+  // A scene that is left is disabled while its objects can still reach one another, so a screen
+  // can hand its state back before anything of it is gone.
+  for (size_t i = 0; i < scene.objects_.size(); ++i)
+    if (!scene.objects_[i]->removed_) Finalize(*scene.objects_[i], false);
   for (auto& o : scene.objects_)
     if (!o->removed_) MarkRemoved(*o);
   FinalizeRemoved();
