@@ -20,6 +20,8 @@ void FadePanelController::OK() {
     soundManager->FightSound();
     soundManager->MenuSoundOff();
   }
+  if (board && board->lname == "hello" && gameData && !gameData->saveData.tutorialHello)
+    if (engine::GameObject* tutorial = engine().FindByName("Tutorial")) tutorial->SendMessage("GetTuturial");
   if (board && board->lname == "hello") {
     if (panelAnim) {
       panelAnim->SetBool("Out", true);
