@@ -1,0 +1,94 @@
+#include "game/battle/EnemyGod.h"
+
+#include <cmath>
+
+#include "engine/Physics.h"
+#include "game/battle/EnemySelector.h"
+#include "game/battle/Pulse.h"
+#include "game/battle/SaveScripts.h"
+#include "game/board/BoardDump.h"
+#include "game/board/_Board.h"
+#include "game/presentation/SoundManager.h"
+#include "game/rules/EndGameManager.h"
+#include "game/save/GameData.h"
+
+namespace game {
+
+void EnemyGod::Awake() { OnMessage("Fireball", [this] { Fireball(); }); }
+
+void EnemyGod::Start() {
+  board = FindObjectOfType<_Board>();
+  animator = gameObject().GetComponent<engine::Animator>();
+  saveScripts = FindObjectOfType<SaveScripts>();
+  endGame = FindObjectOfType<EndGameManager>();
+  selector = FindObjectOfType<EnemySelector>();
+  soundManager = FindObjectOfType<SoundManager>();
+  gameData = FindObjectOfType<GameData>();
+  timerAtt = members_.attackPeriod;
+}
+
+void EnemyGod::Update() {
+  if (filTimeAtt) filTimeAtt->fillAmount = timerAtt / members_.attackPeriod;
+  if (selector && selector->aresBar && selector->aresBar->fillAmount == 0 && endGame) endGame->WinGame();
+  if (!board || !board->EnemyAttac) return;
+  timerAtt -= engine().clock.deltaTime;
+  if (timerAtt > 0) return;
+  AresAtt();
+  timerAtt = members_.attackPeriod;
+}
+
+void EnemyGod::OnTriggerEnter2D(engine::Collider2D& other) {
+  const std::string& tag = other.gameObject().tag;
+  if (tag == "Fireball") TakeHit(false);
+  else if (tag == "SuperAtt") TakeHit(true);
+}
+
+// A super attack does half as much again, but what breaks through the armour is lost.
+void EnemyGod::TakeHit(bool super) {
+  EnemySelector* enemy = selector.get();
+  if (!enemy) return;
+  float damage = gameData ? static_cast<float>(gameData->saveData.heroDamage) : 0;
+  if (super) damage *= 1.5f;
+  if (enemy->armorEnemy > 0) {
+    enemy->armorEnemy -= damage;
+    if (saveScripts) saveScripts->Save();
+    if (super) return;
+    ArmourHit();
+    if (enemy->armorEnemy <= 0) enemy->HP -= std::trunc(-enemy->armorEnemy);
+  } else if (enemy->HP >= 0) {
+    enemy->HP -= damage;
+    if (!super) HitPointsHit();
+  } else if (endGame) {
+    endGame->WinGame();
+  }
+}
+
+void EnemyGod::AresAtt() {
+  if (soundManager) soundManager->EnemyAtt();
+  StartSequence(StartAtt2Co());
+}
+
+engine::Sequence EnemyGod::StartAtt2Co() { return PulseCo(animator, members_.attackParameter); }
+
+void EnemyGod::Fireball() {
+  if (auto* projectile = fireBall.get()) projectile->SetActive(true);
+}
+
+engine::Sequence EnemyGod::StarPainCo() { return PulseCo(animator, "abobo"); }
+
+const char* EnemyGod::DumpName() const { return gameObject().activeInHierarchy() ? members_.name : nullptr; }
+
+void EnemyGod::Dump(nlohmann::json& out) const {
+  out["timerAtt"] = engine::JsonFloat(timerAtt);
+  out["filTimeAtt"] = engine::DumpImage(filTimeAtt.get());
+  out["fireBall"] = engine::DumpObject(fireBall.get());
+  out["animator"] = DumpRef(animator);
+  out["selector"] = DumpRef(selector);
+  out["board"] = DumpRef(board);
+  out["saveScripts"] = DumpRef(saveScripts);
+  out["endGame"] = DumpRef(endGame);
+  out["soundManager"] = DumpRef(soundManager);
+  out["gameData"] = DumpRef(gameData);
+}
+
+}  // namespace game

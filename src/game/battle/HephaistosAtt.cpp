@@ -1,0 +1,14 @@
+#include "game/battle/HephaistosAtt.h"
+
+#include "game/battle/Pulse.h"
+#include "game/board/BoardDump.h"
+
+namespace game {
+
+void HephaistosAtt::Awake() { animatorPersSave = gameObject().GetComponent<engine::Animator>(); }
+
+void HephaistosAtt::Gratt() { StartSequence(PulseCo(animatorPersSave, "gratt")); }
+
+void HephaistosAtt::Dump(nlohmann::json& out) const { out["animatorPersSave"] = DumpRef(animatorPersSave); }
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/battle/HephaistosBuster.h"
+
+#include "game/battle/Pulse.h"
+#include "game/board/BoardDump.h"
+#include "game/presentation/SoundManager.h"
+
+namespace game {
+
+void HephaistosBuster::Awake() {
+  OnMessage("KovkaEff", [this] { KovkaEff(); });
+  OnMessage("SoundMolot", [this] { SoundMolot(); });
+}
+
+void HephaistosBuster::Start() { soundManager = FindObjectOfType<SoundManager>(); }
+
+void HephaistosBuster::AttStart() { StartSequence(PulseCo(animatorPers, "kovka")); }
+
+void HephaistosBuster::KovkaEff() {
+  if (auto* effect = kovkaEff.get()) effect->SetActive(true);
+}
+
+void HephaistosBuster::SoundMolot() {
+  if (soundManager) soundManager->Molot();
+}
+
+void HephaistosBuster::Dump(nlohmann::json& out) const {
+  out["animatorPers"] = DumpRef(animatorPers);
+  out["kovkaEff"] = engine::DumpObject(kovkaEff.get());
+  out["soundManager"] = DumpRef(soundManager);
+}
+
+}  // namespace game

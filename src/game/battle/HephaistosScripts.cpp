@@ -1,0 +1,117 @@
+#include "game/battle/HephaistosScripts.h"
+
+#include <algorithm>
+
+#include "engine/Physics.h"
+#include "game/battle/HSaveScript.h"
+#include "game/battle/Pulse.h"
+#include "game/board/BoardDump.h"
+#include "game/board/FindMatches.h"
+#include "game/board/_Board.h"
+#include "game/presentation/SoundManager.h"
+#include "game/rules/EndGameManager.h"
+#include "game/save/FieldsInScene.h"
+#include "game/save/GameData.h"
+
+namespace game {
+
+void HephaistosScripts::Awake() {
+  animatorPers = gameObject().GetComponent<engine::Animator>();
+  OnMessage("Fireball", [this] { Fireball(); });
+  OnMessage("SuperBoom", [this] { SuperBoom(); });
+}
+
+void HephaistosScripts::Start() {
+  findMatches = FindObjectOfType<FindMatches>();
+  hSaveScript = FindObjectOfType<HSaveScript>();
+  endGame = FindObjectOfType<EndGameManager>();
+  gameData = FindObjectOfType<GameData>();
+  fieldsInScene = FindObjectOfType<FieldsInScene>();
+  soundManager = FindObjectOfType<SoundManager>();
+  board = FindObjectOfType<_Board>();
+  if (gameData) {
+    HP = gameData->saveData.hpHero;
+    fillamautHP = gameData->saveData.fillHpHero;
+  }
+  EnemyDamage();
+}
+
+void HephaistosScripts::Update() {
+  float fill = std::clamp(HP / fillamautHP, 0.f, 1.f);
+  if (heroBar) heroBar->fillAmount = fill;
+  if (fill == 0 && endGame) endGame->LoseGame();
+  if (FieldsInScene* items = fieldsInScene.get(); items && items->saveHero1 <= 0) items->saveHero1 = 0;
+}
+
+void HephaistosScripts::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (other.gameObject().tag == "EnemyFireball") HepestTrigger();
+}
+
+void HephaistosScripts::AttStart() { StartSequence(PulseCo(animatorPers, "Att1")); }
+
+void HephaistosScripts::Att2Start() { StartSequence(Att2Co()); }
+
+engine::Sequence HephaistosScripts::Att2Co() {
+  if (animatorPers) animatorPers->SetBool("Att2", true);
+  co_await engine::NextFrame{};
+  if (animatorPers) animatorPers->SetBool("Att2", false);
+  if (findMatches) findMatches->att2 = false;
+}
+
+void HephaistosScripts::SuperBoom() { StartSequence(PulseCo(superBoom, "boomAtt", kSuperBoom)); }
+
+void HephaistosScripts::HepestTrigger() {
+  FieldsInScene* items = fieldsInScene.get();
+  if (items && items->saveHero1 >= 1) {
+    engine().log.Write("arrackOne");
+    items->saveHero1 -= enemyDmg;
+    if (hSaveScript) hSaveScript->Save();
+    if (soundManager) soundManager->SaveSound();
+    // What the shield could not hold goes through to the hero.
+    if (items->saveHero1 <= 0) HP -= static_cast<float>(-items->saveHero1);
+  } else if (HP >= 0) {
+    engine().log.Write("arrackTwo");
+    HP -= static_cast<float>(enemyDmg);
+    StartSequence(PulseCo(animatorPers, "hbobo"));
+    if (soundManager) soundManager->Male();
+  } else if (endGame) {
+    endGame->LoseGame();
+  }
+}
+
+void HephaistosScripts::EnemyDamage() {
+  if (!board) return;
+  constexpr int kLastGod = 10;
+  constexpr int kArena = 23;
+  int level = board->level;
+  if (level >= 0 && level <= kLastGod) enemyDmg = 9 + level;
+  else if (level == kArena) enemyDmg = 2;
+}
+
+void HephaistosScripts::Fireball() {
+  engine::GameObject* from = target.get();
+  if (!from || !fireBallPrefub) return;
+  engine::Vector3 at = from->transform.position();
+  Instantiate(fireBallPrefub, {at.x, at.y, 0}, 0, parent.get());
+}
+
+void HephaistosScripts::Dump(nlohmann::json& out) const {
+  out["animatorPers"] = DumpRef(animatorPers);
+  out["superBoom"] = DumpRef(superBoom);
+  out["findMatches"] = DumpRef(findMatches);
+  out["target"] = engine::DumpObject(target.get());
+  out["fireBallPrefub"] = DumpTemplate(fireBallPrefub);
+  out["parent"] = engine::DumpObject(parent.get());
+  out["hSaveScript"] = DumpRef(hSaveScript);
+  out["HP"] = engine::JsonFloat(HP);
+  out["heroBar"] = engine::DumpImage(heroBar.get());
+  out["fillamautHP"] = engine::JsonFloat(fillamautHP);
+  out["endGame"] = DumpRef(endGame);
+  out["gameData"] = DumpRef(gameData);
+  out["fieldsInScene"] = DumpRef(fieldsInScene);
+  out["soundManager"] = DumpRef(soundManager);
+  out["board"] = DumpRef(board);
+  out["enemyDmg"] = enemyDmg;
+}
+
+}  // namespace game

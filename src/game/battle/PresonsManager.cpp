@@ -1,0 +1,39 @@
+#include "game/battle/PresonsManager.h"
+
+#include "game/battle/EnemyTable.h"
+#include "game/board/BoardDump.h"
+#include "game/board/_Board.h"
+
+namespace game {
+
+void PresonsManager::Start() {
+  board = FindObjectOfType<_Board>();
+  if (!board) return;
+  if (board->lname == "hello") {
+    if (hero) hero->sprite = hephustosl;
+    int level = board->level;
+    if (enemy && level >= 0 && level < static_cast<int>(enemySprite.size())) enemy->sprite = enemySprite[level];
+    PresonSelect();
+  } else if (board->lname == "arena") {
+    if (enemyTxt) enemyTxt->text = "Morr";
+    if (hero) hero->sprite = hephustosl;
+    if (enemy) enemy->sprite = mobs;
+  }
+}
+
+void PresonsManager::PresonSelect() {
+  if (!board || !enemyTxt) return;
+  if (const char* name = GodName(board->level)) enemyTxt->text = name;
+}
+
+void PresonsManager::Dump(nlohmann::json& out) const {
+  out["hephustosl"] = hephustosl;
+  out["mobs"] = mobs;
+  out["enemySprite"] = enemySprite;
+  out["hero"] = engine::DumpImage(hero.get());
+  out["enemy"] = engine::DumpImage(enemy.get());
+  out["enemyTxt"] = engine::DumpText(enemyTxt.get());
+  out["board"] = DumpRef(board);
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/battle/SaveScripts.h"
+
+#include "game/battle/Pulse.h"
+#include "game/board/BoardDump.h"
+#include "game/presentation/SoundManager.h"
+
+namespace game {
+
+void SaveScripts::Awake() { animatorPersSave = gameObject().GetComponent<engine::Animator>(); }
+
+void SaveScripts::Start() { soundManager = FindObjectOfType<SoundManager>(); }
+
+void SaveScripts::Save() {
+  if (soundManager) soundManager->SaveSound();
+  StartSequence(PulseCo(animatorPersSave, "save"));
+}
+
+void SaveScripts::Dump(nlohmann::json& out) const {
+  out["animatorPersSave"] = DumpRef(animatorPersSave);
+  out["soundManager"] = DumpRef(soundManager);
+}
+
+}  // namespace game

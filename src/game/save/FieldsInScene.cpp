@@ -1,0 +1,176 @@
+#include "game/save/FieldsInScene.h"
+
+#include <algorithm>
+
+#include "game/board/BoardDump.h"
+#include "game/save/GameData.h"
+#include "game/save/InventoryForScene.h"
+
+namespace game {
+
+std::shared_ptr<SaveData::Items> FieldsInScene::PickedItem;
+int FieldsInScene::indexPickedItem = 0;
+
+namespace {
+
+// Which request each bomb item arms; the flags cross the pieces they make.
+struct BombItem {
+  const char* name;
+  bool ArmedItems::*request;
+};
+constexpr BombItem kBombs[] = {
+    {"Colum", &ArmedItems::iscolumBom},
+    {"Row", &ArmedItems::isRowBom},
+    {"Ajeclt", &ArmedItems::isColorBom},
+    {"Color", &ArmedItems::isWrappedBom},
+};
+
+// A slot as the player sees it: its picture, its number and whether it takes a tap.
+nlohmann::json DumpSlot(const engine::GameObject* slot) {
+  if (!slot) return nullptr;
+  nlohmann::json out = engine::DumpImage(slot->GetComponent<engine::Image>());
+  if (out.is_null()) out = nlohmann::json::object();
+  auto* label = slot->GetComponentInChildren<engine::Text>(true);
+  out["text"] = label ? nlohmann::json(label->text) : nlohmann::json();
+  auto* button = slot->GetComponent<engine::Button>();
+  out["interactable"] = button && button->interactable;
+  return out;
+}
+
+nlohmann::json DumpItem(const SaveData::Items* item) {
+  if (!item) return nullptr;
+  return {{"Tag", item->Tag ? nlohmann::json(*item->Tag) : nlohmann::json()},
+          {"Name", item->Name ? nlohmann::json(*item->Name) : nlohmann::json()},
+          {"Count", item->Count},
+          {"CountInGame", item->CountInGame},
+          {"Countable", item->Countable},
+          {"isActive", item->isActive}};
+}
+
+}  // namespace
+
+void FieldsInScene::Awake() {
+  if (engine::GameObject* first = imageForItem[0].get())
+    if (auto* image = first->GetComponent<engine::Image>()) originalSprite = image->sprite;
+}
+
+void FieldsInScene::Start() {
+  gameData = FindObjectOfType<GameData>();
+  BooleanFalse();
+  GatherSlots();
+  int damage = kBaseDamage;
+  for (int i = 0; i < kSlots; ++i) {
+    ShowSlot(i);
+    const SaveData::Items* item = items[i].get();
+    if (!item || !item->isActive || item->Countable) continue;
+    if (item->Tag == "save") {
+      saveActive = true;
+      itemCount += item->Count;
+      saveHero = saveHero1 = itemCount;
+    } else if (item->Tag == "att") {
+      damage += item->Count;
+    }
+  }
+  // The damage is made afresh at every battle from the weapons in the slots, so that it neither
+  // grows from one battle to the next nor depends on where the weapons stand.
+  if (gameData) gameData->saveData.heroDamage = damage;
+}
+
+// Catalogue order is slot order; an active entry beyond the fourth has no slot.
+void FieldsInScene::GatherSlots() {
+  if (!gameData) return;
+  const auto& catalogue = gameData->saveData.items;
+  for (size_t i = 0; i < catalogue.size() && counter < kSlots; ++i) {
+    const auto& entry = catalogue[i];
+    if (!entry || !entry->isActive) continue;
+    items[counter] = entry;
+    InventoryForScene* pictures = InventoryForScene::instance;
+    if (pictures && i < pictures->sprites.size()) itemsSprite[counter] = pictures->sprites[i];
+    ++counter;
+  }
+  counter = 0;
+}
+
+void FieldsInScene::ShowSlot(int index) {
+  engine::GameObject* slot = imageForItem[index].get();
+  if (!slot) return;
+  auto* image = slot->GetComponent<engine::Image>();
+  auto* button = slot->GetComponent<engine::Button>();
+  const SaveData::Items* item = items[index].get();
+  bool filled = item && item->isActive;
+  if (image) image->sprite = filled ? itemsSprite[index] : originalSprite;
+  bool countable = filled && item->Countable;
+  if (button) button->interactable = countable;
+  SetSlotText(index, countable ? std::to_string(item->CountInGame) : "");
+}
+
+void FieldsInScene::SetSlotText(int index, const std::string& text) {
+  if (index < 0 || index >= kSlots) return;
+  if (engine::GameObject* slot = imageForItem[index].get())
+    if (auto* label = slot->GetComponentInChildren<engine::Text>(true)) label->text = text;
+}
+
+void FieldsInScene::Update() {
+  if (!saveHeroText) return;
+  float fill = itemCount == 0 ? 0 : static_cast<float>(saveHero1) / static_cast<float>(itemCount);
+  saveHeroText->fillAmount = std::clamp(fill, 0.f, 1.f);
+}
+
+void FieldsInScene::OnDisable() { PickedItem = nullptr; }
+
+void FieldsInScene::OnDestroy() { PickedItem = nullptr; }
+
+void FieldsInScene::OnItemButton(int index) {
+  if (index < 0 || index >= kSlots || !items[index]) return;
+  PickedItem = items[index];
+  indexPickedItem = index;
+  UseItem();
+}
+
+// Another bomb tapped before a piece is pressed replaces the request.
+void FieldsInScene::UseItem() {
+  if (!PickedItem || PickedItem->CountInGame == 0) return;
+  for (const BombItem& bomb : kBombs) {
+    if (PickedItem->Name != bomb.name) continue;
+    BooleanFalse();
+    this->*bomb.request = true;
+    return;
+  }
+}
+
+void FieldsInScene::BooleanFalse() { iscolumBom = isRowBom = isColorBom = isWrappedBom = false; }
+
+void FieldsInScene::MinusCount() {
+  if (!PickedItem || !PickedItem->Countable || PickedItem->CountInGame <= 0) return;
+  --PickedItem->CountInGame;
+  if (PickedItem->CountInGame == 0) PickedItem->isActive = false;
+  SetSlotText(indexPickedItem, std::to_string(PickedItem->CountInGame));
+}
+
+void FieldsInScene::Dump(nlohmann::json& out) const {
+  nlohmann::json slots = nlohmann::json::array();
+  nlohmann::json entries = nlohmann::json::array();
+  for (int i = 0; i < kSlots; ++i) {
+    slots.push_back(DumpSlot(imageForItem[i].get()));
+    entries.push_back(DumpItem(items[i].get()));
+  }
+  out["imageForItem"] = std::move(slots);
+  out["originalSprite"] = originalSprite;
+  out["items"] = std::move(entries);
+  out["itemsSprite"] = itemsSprite;
+  out["iscolumBom"] = iscolumBom;
+  out["isRowBom"] = isRowBom;
+  out["isColorBom"] = isColorBom;
+  out["isWrappedBom"] = isWrappedBom;
+  out["PickedItem"] = DumpItem(PickedItem.get());
+  out["indexPickedItem"] = indexPickedItem;
+  out["itemCount"] = itemCount;
+  out["saveHero"] = saveHero;
+  out["saveHero1"] = saveHero1;
+  out["saveActive"] = saveActive;
+  out["saveHeroText"] = engine::DumpImage(saveHeroText.get());
+  out["counter"] = counter;
+  out["gameData"] = DumpRef(gameData);
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/save/InventoryForScene.h"
+
+namespace game {
+
+InventoryForScene* InventoryForScene::instance = nullptr;
+
+void InventoryForScene::Awake() { instance = this; }
+
+void InventoryForScene::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void InventoryForScene::Dump(nlohmann::json& out) const {
+  out["instance"] = instance == this;
+  out["sprites"] = sprites;
+}
+
+}  // namespace game
