@@ -18,18 +18,18 @@ void AddMenu(engine::Scene& scene, engine::GameObject& canvas, game::Tutorial& t
   using T = game::Tutorial;
   auto& shade = Shade(scene, canvas, "MenuPanel");
   auto& window = ui::Panel(scene, shade, "Window", "panel", {0, 0}, {600, 760});
-  ui::LocalLabel(scene, window, "menu.title", {0, 300}, {500, 70}, 46);
-  ui::TextButton(scene, window, "Tutorial.MenuPanelQuit", "menu.resume", {0, 180}, {420, 96},
+  ui::LocalLabel(scene, window, "menu.title", {0, 270}, {500, 70}, 46);
+  ui::TextButton(scene, window, "Tutorial.MenuPanelQuit", "menu.resume", {0, 160}, {420, 96},
                  ui::Call(tutorial, &T::MenuPanelQuit));
-  auto& sound = ui::Button(scene, window, "Tutorial.SoundContrill", "button", {0, 60}, {420, 96},
+  auto& sound = ui::Button(scene, window, "Tutorial.SoundContrill", "button", {0, 45}, {420, 96},
                            ui::Call(tutorial, &T::SoundContrill));
   ui::Picture(scene, sound, "SoundIcon", "icon/sound", {-160, 0}, {60, 60});
   tutorial.soundText = &ui::LocalLabel(scene, sound, "on", {30, 0}, {320, 84}, 34, ui::kLight);
 
   auto& leave = AddMainScene(scene, "MainScene", "Main");
-  ui::TextButton(scene, window, "MainScene.PlayOne", "menu.leave", {0, -60}, {420, 96},
+  ui::TextButton(scene, window, "MainScene.PlayOne", "menu.leave", {0, -70}, {420, 96},
                  ui::Call(leave, &game::MainScene::PlayOne));
-  if (scene.name() == "hello") ui::LocalLabel(scene, window, "menu.leaveCost", {0, -140}, {520, 50}, 26);
+  if (scene.name() == "hello") ui::LocalLabel(scene, window, "menu.leaveCost", {0, -145}, {520, 50}, 26);
   ui::TextButton(scene, window, "Tutorial.QuitExit", "menu.quit", {0, -250}, {420, 96},
                  ui::Call(tutorial, &T::QuitExit));
   tutorial.menuPanel = &shade;
@@ -38,16 +38,16 @@ void AddMenu(engine::Scene& scene, engine::GameObject& canvas, game::Tutorial& t
 void AddInfo(engine::Scene& scene, engine::GameObject& canvas, game::Tutorial& tutorial) {
   auto& shade = Shade(scene, canvas, "InfoPanel");
   auto& window = ui::Panel(scene, shade, "Window", "panel", {0, 0}, {620, 760});
-  ui::LocalLabel(scene, window, "menu.help", {0, 300}, {520, 70}, 44);
+  ui::LocalLabel(scene, window, "menu.help", {0, 270}, {520, 70}, 44);
   struct Line {
     const char* picture;
     const char* key;
     float y;
   };
-  for (const Line& line : {Line{"piece/sword", "info.weapons", 170}, Line{"piece/armor", "info.defence", 40},
-                           Line{"special/wrapped", "info.specials", -110}}) {
+  for (const Line& line : {Line{"piece/sword", "info.weapons", 150}, Line{"piece/armor", "info.defence", 25},
+                           Line{"special/wrapped", "info.specials", -115}}) {
     ui::Picture(scene, window, line.key + std::string("Picture"), line.picture, {-225, line.y}, {84, 84});
-    ui::LocalLabel(scene, window, line.key, {50, line.y}, {420, 130}, 28, ui::kInk, engine::TextAlign::Left);
+    ui::LocalLabel(scene, window, line.key, {40, line.y}, {400, 130}, 28, ui::kInk, engine::TextAlign::Left);
   }
   ui::TextButton(scene, window, "Tutorial.InfoPanelQuit", "common.close", {0, -280}, {300, 90},
                  ui::Call(tutorial, &game::Tutorial::InfoPanelQuit));

@@ -73,13 +73,13 @@ engine::GameObject& StepButton(engine::Scene& scene, engine::GameObject& window,
   return button;
 }
 
-void AddPanel(engine::Scene& scene, game::Tutorial& tutorial) {
+engine::GameObject& AddPanel(engine::Scene& scene, game::Tutorial& tutorial) {
   auto& canvas = ui::Canvas(scene, "TutorialCanvas", 5);
   auto& shade = ui::Panel(scene, canvas, "TutorialPanel", "panel/dark", {0, 0}, {720, 1280});
   shade.GetComponent<engine::Image>()->color.a = 0.45f;
-  auto& window = ui::Panel(scene, shade, "Window", "panel", {0, -260}, {640, 470});
+  auto& window = ui::Panel(scene, shade, "Window", "panel", {0, -330}, {640, 470});
   ui::Picture(scene, window, "Hero", "hero", {-230, 150}, {130, 130});
-  auto& text = ui::LocalLabel(scene, window, "tutorial.start", {60, 60}, {480, 230}, 30);
+  auto& text = ui::LocalLabel(scene, window, "tutorial.start", {55, 60}, {440, 230}, 30);
   tutorial.tutorialText = &text;
   using T = game::Tutorial;
   tutorial.buttonPriv = &StepButton(scene, window, "OneStep", "tutorial.open", 0, true, tutorial, &T::OneStep);
@@ -93,14 +93,16 @@ void AddPanel(engine::Scene& scene, game::Tutorial& tutorial) {
   tutorial.eightStep = &StepButton(scene, window, "EightStep", "common.ok", 0, false, tutorial, &T::EightStep);
   tutorial.panelKuznya = &shade;
   shade.SetActive(false);
+  return canvas;
 }
 
 }  // namespace
 
 void AddHubTutorial(engine::Scene& scene, game::Tutorial& tutorial) {
+  auto& panelCanvas = AddPanel(scene, tutorial);
+  // Over the panel's shade, which dims the rest of the hub while the steps talk about the counters.
+  auto& counters = Finger(scene, panelCanvas, "CountersHint", {-60, 545});
   auto& hints = ui::Canvas(scene, "TutorialHintCanvas", 0);
-  auto& counters = ui::Picture(scene, hints, "CountersHint", "hint", {0, 555}, {720, 170}).gameObject();
-  counters.SetActive(false);
   tutorial.image2 = &Finger(scene, hints, "Image2", kAtForge);
   tutorial.palec1 = &Finger(scene, hints, "Palec1", {190, -70});
 
@@ -123,7 +125,6 @@ void AddHubTutorial(engine::Scene& scene, game::Tutorial& tutorial) {
     tutorial.palec3 = &palec3;
     tutorial.opimAnim = &pulse;
   }
-  AddPanel(scene, tutorial);
 }
 
 }  // namespace scenes::tutorial
