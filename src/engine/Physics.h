@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/GameObject.h"
@@ -29,6 +30,8 @@ class Collider2D : public Component {
   float radius = 0.5f; // circle
   Vector2 offset;
   bool isTrigger = false;
+  // Areas that share a negative group never meet: a crowd of one kind that need not see itself.
+  int16_t group = 0;
 };
 
 }  // namespace engine

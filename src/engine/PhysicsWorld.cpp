@@ -79,6 +79,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
     fd.density = 1;
     fd.friction = 0;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+    fd.filter.groupIndex = collider.group;
     b2PolygonShape box;
     b2CircleShape circle;
     if (collider.shape == Collider2D::Shape::Box) {
