@@ -19,6 +19,7 @@ constexpr float kDemonWidth = 1.3f, kDemonHeight = 1.45f;
 constexpr float kStrikeTime = 0.5f;   // seconds into the attack clip: the hit frame
 constexpr float kAttackLength = 1;    // seconds
 constexpr int kDemonLayer = 20;       // above the stage, below the fireballs' flight
+constexpr int16_t kDemonCrowd = -1;   // demons pass through one another unseen
 
 std::shared_ptr<const engine::AnimatorController> DemonAnimations() {
   auto c = std::make_shared<engine::AnimatorController>();
@@ -86,6 +87,7 @@ engine::Template DemonTemplate(const ArenaValues& values, float walkRotation) {
             auto& area = demon.AddComponent<engine::Collider2D>();
             area.size = {kDemonWidth * 0.7f, kDemonHeight * 0.8f};
             area.isTrigger = true;
+            area.group = kDemonCrowd;
 
             auto& figure = scene.CreateObject("Figure", &demon);
             figure.transform.localRotation = -walkRotation;
