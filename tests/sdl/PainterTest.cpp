@@ -229,3 +229,14 @@ TEST(BitmapFont, DrawsAsciiAndAQuestionMarkForAnythingElse) {
   EXPECT_EQ(lines->h, 3 * 10);
   SDL_FreeSurface(lines);
 }
+
+TEST(Painter, TheBackgroundShowsWhereNoPictureCovers) {
+  for (bool direct : {true, false}) {
+    Canvas canvas(720, 1280, direct);
+    engine::DrawList frame = Frame({Square()});
+    frame.background = {0, 0, 1, 1};
+    canvas.Paint(frame);
+    EXPECT_EQ(canvas.At(600, 600).b, 255);
+    EXPECT_EQ(canvas.At(300, 300).r, 255);
+  }
+}

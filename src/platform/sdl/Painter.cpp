@@ -16,13 +16,10 @@ namespace {
 // Beyond these counts, texts and sized copies that were not on the last frame are dropped.
 constexpr size_t kKeptTexts = 512;
 constexpr size_t kKeptSized = 512;
-constexpr SDL_Color kUntinted{255, 255, 255, 255};
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 SDL_Color Tint(const engine::Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
-
-bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 void ApplyTint(SDL_Texture* texture, SDL_Color tint, bool opaque) {
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -64,10 +61,12 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the bars
     SDL_RenderClear(renderer_);
   }
-  SDL_Color back = Tint(frame.background);
-  SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
-  SDL_RenderFillRect(renderer_, &screen_);
-  queued_ = true;
+  if (!CoversScreen(frame, view)) {
+    SDL_Color back = Tint(frame.background);
+    SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
+    SDL_RenderFillRect(renderer_, &screen_);
+    queued_ = true;
+  }
   // Nothing spills into the letterbox bars.
   SDL_RenderSetClipRect(renderer_, &screen_);
   for (const auto& cmd : frame.commands) {
@@ -78,6 +77,16 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   direct_ = nullptr;
   ForgetUnused(texts_, kKeptTexts);
   ForgetUnused(sized_, kKeptSized);
+}
+
+bool Painter::CoversScreen(const engine::DrawList& frame, const Viewport& view) {
+  if (frame.commands.empty()) return false;
+  const engine::DrawCommand& first = frame.commands.front();
+  if (first.kind != engine::DrawCommand::Kind::Picture || first.picture.empty() || first.rotation != 0 ||
+      first.fill != engine::FillMethod::None || Tint(first.color).a != 255 || !PictureImage(first.picture).opaque)
+    return false;
+  SDL_Rect r = Whole(ToSdl(view.ToOutput(first.dest)));
+  return r.x <= screen_.x && r.y <= screen_.y && r.x + r.w >= screen_.x + screen_.w && r.y + r.h >= screen_.y + screen_.h;
 }
 
 Painter::Image Painter::Keep(SDL_Surface* surface, bool opaque) {
@@ -151,13 +160,13 @@ Painter::Image* Painter::SizedCopy(const std::string& name, Image& full, int wid
   return sized.surface ? &sized : nullptr;
 }
 
-bool Painter::Blit(const Image& image, const SDL_Rect& dest) {
+bool Painter::Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint) {
   if (!direct_ || !image.surface) return false;
   if (queued_) {
     SDL_RenderFlush(renderer_);
     queued_ = false;
   }
-  image.spans.Draw(image.surface, direct_, dest.x, dest.y, screen_);
+  image.spans.Draw(image.surface, direct_, dest.x, dest.y, screen_, tint);
   return true;
 }
 
@@ -171,12 +180,12 @@ void Painter::DrawPicture(const engine::DrawCommand& cmd, const Viewport& view) 
   float amount = cmd.fill == engine::FillMethod::None ? 1.f : std::clamp(cmd.fillAmount, 0.f, 1.f);
   if (amount <= 0) return;
   bool upright = angle == 0 && flip == SDL_FLIP_NONE;
-  if (amount >= 1 && upright && direct_ && Same(tint, kUntinted)) {
+  if (amount >= 1 && upright && direct_) {
     SDL_Rect whole = Whole(dest);
     Image* shown = whole.w == image.width && whole.h == image.height
                        ? &image
                        : SizedCopy(cmd.picture, image, whole.w, whole.h);
-    if (shown && Blit(*shown, whole)) return;
+    if (shown && Blit(*shown, whole, tint)) return;
   }
   SDL_Texture* texture = TextureOf(image);
   if (!texture) return;
@@ -262,7 +271,7 @@ void Painter::DrawText(const engine::DrawCommand& cmd, const Viewport& view) {
   // Whole pixels keep the glyphs sharp.
   SDL_Rect dest{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), image->width, image->height};
   Uint8 alpha = Tint(cmd.color).a;
-  if (alpha == 255 && Blit(*image, dest)) return;
+  if (Blit(*image, dest, {255, 255, 255, alpha})) return;
   SDL_Texture* texture = TextureOf(*image);
   if (!texture) return;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -21,9 +21,8 @@ namespace sdl {
 //
 // A software renderer scales and blends every picture on every draw, one pixel at a time. For
 // it, the painter also keeps pictures at the sizes they stay at on screen, as runs of solid and
-// see-through pixels, and draws the plain ones (upright, untinted, whole) straight onto the
-// surface the renderer draws into: clear pixels are skipped, solid runs copied, the rest blended
-// four at a time.
+// see-through pixels, and draws the upright, whole ones straight onto the surface the renderer
+// draws into: clear pixels are skipped, solid runs copied, the rest blended four at a time.
 class Painter {
  public:
   // For a software renderer: the surface it draws into (looked up at each paint, as a window's
@@ -49,6 +48,8 @@ class Painter {
     bool opaque = false;    // no pixel lets anything through, so an untinted draw need not blend
   };
 
+  // Whether the first thing drawn hides the whole screen, so the background need not be filled.
+  bool CoversScreen(const engine::DrawList& frame, const Viewport& view);
   Image& PictureImage(const std::string& name);
   Image* TextImage(const engine::DrawCommand& cmd, int pixelSize, int wrapWidth);
   // The picture at the size it is drawn, once it has been drawn at that size before.
@@ -56,7 +57,7 @@ class Painter {
   Image Keep(SDL_Surface* surface, bool opaque);
   SDL_Texture* TextureOf(Image& image);
   // Draws straight onto the software renderer's surface; false when this paint cannot.
-  bool Blit(const Image& image, const SDL_Rect& dest);
+  bool Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint);
   void DrawPicture(const engine::DrawCommand& cmd, const Viewport& view);
   void DrawRadial(SDL_Texture* texture, const engine::DrawCommand& cmd, const SDL_FRect& dest, SDL_Color tint);
   void DrawText(const engine::DrawCommand& cmd, const Viewport& view);

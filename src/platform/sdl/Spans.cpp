@@ -30,19 +30,33 @@ uint32_t Over(uint32_t src, uint32_t dst) {
   return kOpaque | rb | g;
 }
 
-// Blends n pixels; `spare` more may be blended as well (clear or solid ones, which blending
-// leaves as they would be), so that every step takes four.
-void Blend(const uint32_t* src, uint32_t* dst, int n, int spare) {
+uint32_t Scale(uint32_t channel, uint32_t by) {
+  uint32_t t = channel * by + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+// The pixel times the tint, channel by channel.
+uint32_t Tinted(uint32_t p, SDL_Color tint) {
+  return Scale(p >> 24, tint.a) << 24 | Scale((p >> 16) & 0xFF, tint.r) << 16 | Scale((p >> 8) & 0xFF, tint.g) << 8 |
+         Scale(p & 0xFF, tint.b);
+}
+
+// Blends n pixels, each times the tint; `spare` more may be blended as well (clear or solid ones,
+// which an untinted blend leaves as they would be), so that every step takes four.
+void Blend(const uint32_t* src, uint32_t* dst, int n, int spare, SDL_Color tint, bool tinted) {
   int i = 0;
 #if defined(__SSE2__)
   if (n % kLanes != 0 && kLanes - n % kLanes <= spare) n += kLanes - n % kLanes;
   const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
   const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+  // The tint in the 16-bit lanes of two pixels, in memory order: blue, green, red, alpha.
+  const __m128i by = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+  auto divide = [&](__m128i t) { return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8); };
   auto mix = [&](__m128i s, __m128i d) {
+    if (tinted) s = divide(_mm_add_epi16(_mm_mullo_epi16(s, by), half));
     // Each pixel's alpha in all four of its 16-bit lanes.
     __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-    __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))), half);
-    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    return divide(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))), half));
   };
   for (; i + kLanes <= n; i += kLanes) {
     __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
@@ -54,7 +68,7 @@ void Blend(const uint32_t* src, uint32_t* dst, int n, int spare) {
 #else
   (void)spare;
 #endif
-  for (; i < n; ++i) dst[i] = Over(src[i], dst[i]);
+  for (; i < n; ++i) dst[i] = Over(tinted ? Tinted(src[i], tint) : src[i], dst[i]);
 }
 }  // namespace
 
@@ -99,7 +113,10 @@ bool Spans::CanDrawOnto(const SDL_Surface* target) {
   return f && f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0xFF00 && f->Bmask == 0xFF;
 }
 
-void Spans::Draw(const SDL_Surface* picture, SDL_Surface* target, int x, int y, const SDL_Rect& clip) const {
+void Spans::Draw(const SDL_Surface* picture, SDL_Surface* target, int x, int y, const SDL_Rect& clip,
+                 SDL_Color tint) const {
+  // A tinted solid pixel is no longer solid, and blending one twice would darken it.
+  const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
   int left = std::max({clip.x, 0, x}), right = std::min({clip.x + clip.w, target->w, x + picture->w});
   int top = std::max({clip.y, 0, y}), bottom = std::min({clip.y + clip.h, target->h, y + picture->h});
   if (left >= right || top >= bottom) return;
@@ -111,13 +128,13 @@ void Spans::Draw(const SDL_Surface* picture, SDL_Surface* target, int x, int y, 
       const Run& run = runs_[r];
       int from = std::max<int>(run.start, left - x), to = std::min<int>(run.start + run.length, right - x);
       if (from >= to) continue;
-      if (run.solid) {
+      if (run.solid && !tinted) {
         std::memcpy(dst + from, src + from, static_cast<size_t>(to - from) * 4);
       } else {
         // Past a blended run lie clear pixels or solid ones, up to the edge of the picture or
         // of the clip.
-        int spare = std::min({kLanes - 1, right - x - to, run.start + run.length + kShortestGap - to});
-        Blend(src + from, dst + from, to - from, spare);
+        int spare = tinted ? 0 : std::min({kLanes - 1, right - x - to, run.start + run.length + kShortestGap - to});
+        Blend(src + from, dst + from, to - from, spare, tint, tinted);
       }
     }
   }

@@ -18,9 +18,10 @@ class Spans {
   // Whether Draw can write to this surface: 32 bits a pixel, red, green and blue in the bytes
   // ARGB8888 has them (XRGB windows and ARGB canvases).
   static bool CanDrawOnto(const SDL_Surface* target);
-  // Draws the picture with its top-left corner at (x, y), within `clip`. The target is taken to
-  // be opaque, and stays so.
-  void Draw(const SDL_Surface* picture, SDL_Surface* target, int x, int y, const SDL_Rect& clip) const;
+  // Draws the picture with its top-left corner at (x, y), within `clip`, each pixel multiplied by
+  // `tint` (colour and alpha). The target is taken to be opaque, and stays so.
+  void Draw(const SDL_Surface* picture, SDL_Surface* target, int x, int y, const SDL_Rect& clip,
+            SDL_Color tint = {255, 255, 255, 255}) const;
 
  private:
   struct Run {
