@@ -1,6 +1,7 @@
 #include "scenes/arena/ArenaScene.h"
 
 #include "scenes/SoundBoard.h"
+#include "scenes/battle/BattleScene.h"
 #include "scenes/arena/ArenaDemons.h"
 #include "scenes/board/LevelBoard.h"
 #include "scenes/board/LevelRules.h"
@@ -22,6 +23,7 @@ void BuildArena(engine::Scene& scene, const GameConfig& config) {
   AddLevelBoard(scene, config, values);
   AddLevelRules(scene);
   AddLevelManager(scene);
+  AddBattle(scene);
   AddTutorial(scene);
   AddArenaDemons(scene, config);
 }

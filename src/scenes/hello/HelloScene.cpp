@@ -1,6 +1,7 @@
 #include "scenes/hello/HelloScene.h"
 
 #include "scenes/SoundBoard.h"
+#include "scenes/battle/BattleScene.h"
 #include "scenes/board/LevelBoard.h"
 #include "scenes/board/LevelRules.h"
 #include "scenes/common/PlayerLevel.h"
@@ -19,6 +20,7 @@ void BuildHello(engine::Scene& scene, const GameConfig& config) {
   AddLevelBoard(scene, config, values);
   AddLevelRules(scene);
   AddLevelManager(scene);
+  AddBattle(scene);
   AddTutorial(scene);
 }
 

@@ -1,0 +1,195 @@
+#include "engine/Animator.h"
+#include "engine/Physics.h"
+#include "game/battle/EnemySelector.h"
+#include "game/battle/EnemyTable.h"
+#include "game/battle/Gods.h"
+#include "game/battle/HSaveScript.h"
+#include "game/battle/HephaistosAtt.h"
+#include "game/battle/HephaistosBuster.h"
+#include "game/battle/HephaistosScripts.h"
+#include "game/battle/SaveScripts.h"
+#include "scenes/battle/BattleAnimations.h"
+#include "scenes/battle/BattleParts.h"
+#include "scenes/battle/StageBehaviours.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr float kPictureWidth = 720, kPictureHeight = 420, kPictureFloor = 300;  // backdrop pixels
+constexpr float kStageWidth = 11.25f;  // the screen's width in world units
+constexpr float kFloorHeight = 0.15f;  // the floor a little above the board, so feet show
+constexpr float kHeroWidth = kFigureHeight * 260 / 280;
+constexpr float kGodWidth = kFigureHeight * 240 / 280;
+constexpr engine::Vector3 kThrowFrom{0.9f, 0.25f, 0};  // the hero's hand
+constexpr engine::Vector3 kGodThrowFrom{-0.8f, 0.1f, 0};
+constexpr float kFlightSpeed = 7;  // world units per second
+constexpr float kEnemyFlight = 1.3f;  // seconds, longer than the way to the hero
+constexpr engine::Vector2 kBallSize{0.9f, 0.5f};
+constexpr float kBallRadius = 0.25f;
+constexpr float kFlash = 0.3f;  // seconds
+constexpr float kSuperFlash = 0.5f;
+
+enum Order { kBackdrop = -10, kFigures = 8, kEffects = 9 };
+
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string& picture, engine::Vector2 size,
+                                  int order) {
+  auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+  sprite.sprite = picture;
+  sprite.size = size;
+  sprite.sortingOrder = order;
+  return sprite;
+}
+
+engine::GameObject& At(engine::Scene& scene, const std::string& name, engine::GameObject& parent, engine::Vector3 local) {
+  auto& object = scene.CreateObject(name, &parent);
+  object.transform.localPosition = local;
+  return object;
+}
+
+void AddTrigger(engine::GameObject& object, engine::Vector2 size) {
+  auto& area = object.AddComponent<engine::Collider2D>();
+  area.size = size;
+  area.isTrigger = true;
+}
+
+// A moving trigger: areas that stand still never meet each other.
+void AddBall(engine::GameObject& object, const std::string& picture, engine::Vector2 velocity, float lifetime) {
+  AddSprite(object, picture, kBallSize, kEffects);
+  object.AddComponent<engine::Rigidbody2D>().isKinematic = true;
+  auto& area = object.AddComponent<engine::Collider2D>();
+  area.shape = engine::Collider2D::Shape::Circle;
+  area.radius = kBallRadius;
+  area.isTrigger = true;
+  auto& flight = object.AddComponent<Projectile>();
+  flight.velocity = velocity;
+  flight.lifetime = lifetime;
+}
+
+// The hero's fireball flies to the enemy's centre and ends there; in the arena it goes as far
+// through the demons.
+engine::Template FireballTemplate() {
+  return {"Fireball", [](engine::Scene& scene) -> engine::GameObject& {
+            auto& ball = scene.CreateObject("Fireball");
+            ball.tag = "Fireball";
+            float way = 2 * kFigureX - kThrowFrom.x;
+            AddBall(ball, "fireball", {kFlightSpeed, 0}, way / kFlightSpeed);
+            return ball;
+          }};
+}
+
+template <class T>
+T& Flash(engine::Scene& scene, const std::string& name, engine::GameObject& parent, engine::Vector3 local,
+         const std::string& picture, engine::Vector2 size, const std::string& parameter) {
+  auto& object = At(scene, name, parent, local);
+  AddSprite(object, picture, size, kEffects).color.a = 0;
+  object.AddComponent<engine::Animator>().controller = FlashController(parameter, kFlash);
+  return object.AddComponent<T>();
+}
+
+// The super attack: a flash over the enemy's side whose contact area is out only while it
+// flashes.
+engine::Animator& AddSuperBoom(engine::Scene& scene, engine::GameObject& stage) {
+  auto& boom = At(scene, "SuperBoom", stage, {kFigureX / 2, kFigureY, 0});
+  AddSprite(boom, "superatt", {4, 2.3f}, kEffects).color.a = 0;
+  auto& animator = boom.AddComponent<engine::Animator>();
+  animator.controller = FlashController("boomAtt", kSuperFlash);
+  auto& area = At(scene, "SuperAttArea", boom, {});
+  area.tag = "SuperAtt";
+  area.AddComponent<engine::Rigidbody2D>().isKinematic = true;
+  AddTrigger(area, {kFigureX + 2.5f, kFigureHeight});
+  area.SetActive(false);
+  auto& during = boom.AddComponent<AreaDuringState>();
+  during.animator = &animator;
+  during.state = "Flash";
+  during.area = &area;
+  return animator;
+}
+
+template <class God>
+game::EnemyGod& MakeGod(engine::GameObject& object) {
+  return object.AddComponent<God>();
+}
+
+using GodMaker = game::EnemyGod& (*)(engine::GameObject&);
+constexpr GodMaker kGodMakers[game::kGodCount] = {
+    &MakeGod<game::Ares>,   &MakeGod<game::Apollon>, &MakeGod<game::Aphrodite>, &MakeGod<game::Athena>,
+    &MakeGod<game::Dionysos>, &MakeGod<game::Artemis>, &MakeGod<game::Hermes>, &MakeGod<game::Demeter>,
+    &MakeGod<game::Poseidon>, &MakeGod<game::Leah>,  &MakeGod<game::Kronos>};
+
+}  // namespace
+
+engine::GameObject& AddStage(engine::Scene& scene, const std::string& backdrop) {
+  auto& stage = scene.CreateObject("Stage");
+  stage.AddComponent<StagePlacement>().floorHeight = kFloorHeight;
+  float height = kStageWidth * kPictureHeight / kPictureWidth;
+  float floorUp = height * (kPictureHeight - kPictureFloor) / kPictureHeight;
+  auto& back = At(scene, "Backdrop", stage, {0, height / 2 - floorUp, 0});
+  AddSprite(back, backdrop, {kStageWidth, height}, kBackdrop);
+  return stage;
+}
+
+game::HephaistosScripts& AddHero(engine::Scene& scene, engine::GameObject& stage) {
+  auto& hero = At(scene, "Hephaistos", stage, {-kFigureX, kFigureY, 0});
+  hero.tag = "Hephaistos";
+  AddSprite(hero, "hero", {kHeroWidth, kFigureHeight}, kFigures);
+  hero.AddComponent<engine::Animator>().controller = HeroController();
+  AddTrigger(hero, {kHeroWidth * 0.75f, kFigureHeight});
+  auto& target = At(scene, "Target", hero, kThrowFrom);
+  auto& fireballs = At(scene, "Fireballs", stage, {});
+  Flash<game::HephaistosAtt>(scene, "HephaistosAtt", hero, {0.4f, 0, 0}, "superatt", {1.6f, 1.6f}, "gratt");
+  Flash<game::HSaveScript>(scene, "HSaveScript", hero, {0.3f, 0, 0}, "piece/shell", {1.4f, 1.4f}, "hsave");
+
+  auto& scripts = hero.AddComponent<game::HephaistosScripts>();
+  scripts.superBoom = &AddSuperBoom(scene, stage);
+  scripts.target = &target;
+  scripts.fireBallPrefub = FireballTemplate();
+  scripts.parent = &fireballs;
+  return scripts;
+}
+
+void AddForgingHero(engine::Scene& scene, engine::GameObject& stage) {
+  auto& hero = At(scene, "HephaistosBuster", stage, {-kFigureX / 2, kFigureY, 0});
+  AddSprite(hero, "hero", {kHeroWidth, kFigureHeight}, kFigures);
+  auto& animator = hero.AddComponent<engine::Animator>();
+  animator.controller = ForgeController();
+  auto& sparks = At(scene, "KovkaEff", hero, {1.1f, -0.4f, 0});
+  AddSprite(sparks, "particle/gold", {0.9f, 0.9f}, kEffects);
+  sparks.AddComponent<ShowFor>().seconds = kFlash;
+  sparks.SetActive(false);
+  auto& buster = hero.AddComponent<game::HephaistosBuster>();
+  buster.animatorPers = &animator;
+  buster.kovkaEff = &sparks;
+}
+
+void AddGods(engine::Scene& scene, engine::GameObject& stage, game::EnemySelector& selector, engine::Image& timer) {
+  Flash<game::SaveScripts>(scene, "SaveScripts", stage, {kFigureX - 0.9f, kFigureY, 0}, "piece/armor",
+                           {1.3f, 1.3f}, "save");
+  for (int level = 0; level < game::kGodCount; ++level) {
+    std::string name = game::GodTag(level);
+    auto& object = At(scene, name, stage, {kFigureX, kFigureY, 0});
+    object.tag = name;
+    std::string picture = "god/" + name;
+    AddSprite(object, picture, {kGodWidth, kFigureHeight}, kFigures);
+    auto& animator = object.AddComponent<engine::Animator>();
+    AddTrigger(object, {kGodWidth * 0.75f, kFigureHeight});
+    game::EnemyGod& god = kGodMakers[level](object);
+    animator.controller = GodController(picture, god.members().attackParameter);
+    god.filTimeAtt = &timer;
+
+    auto& ball = At(scene, "EnemyFireball", object, kGodThrowFrom);
+    ball.tag = "EnemyFireball";
+    AddBall(ball, "enemyfireball", {-kFlightSpeed, 0}, kEnemyFlight);
+    auto& flight = *ball.GetComponent<Projectile>();
+    flight.hitTag = "Hephaistos";
+    flight.reused = true;
+    flight.home = kGodThrowFrom;
+    ball.SetActive(false);
+    god.fireBall = &ball;
+
+    object.SetActive(false);
+    selector.enemyPrefub.push_back(&object);
+  }
+}
+
+}  // namespace scenes
