@@ -6,9 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/Physics.h"
+#include "game/battle/AttScripts.h"
 #include "game/battle/DetstroyBomb.h"
 #include "game/battle/GameController.h"
 #include "game/battle/Shot1.h"
+#include "scenes/battle/BattleParts.h"
 
 namespace scenes {
 
@@ -18,7 +20,8 @@ constexpr float kWalkLeft = 180;  // degrees: demons come from the right, where 
 constexpr float kDemonWidth = 1.3f, kDemonHeight = 1.45f;
 constexpr float kStrikeTime = 0.5f;   // seconds into the attack clip: the hit frame
 constexpr float kAttackLength = 1;    // seconds
-constexpr int kDemonLayer = 20;       // above the stage, below the fireballs' flight
+constexpr int kDemonLayer = 8;        // among the stage's figures, under their effects
+constexpr float kSpawnX = 6.3f;       // from the stage's centre: just past the screen's right edge
 constexpr int16_t kDemonCrowd = -1;   // demons pass through one another unseen
 
 std::shared_ptr<const engine::AnimatorController> DemonAnimations() {
@@ -97,6 +100,7 @@ engine::Template DemonTemplate(const ArenaValues& values, float walkRotation) {
             sprite.sortingOrder = kDemonLayer;
             auto& animator = figure.AddComponent<engine::Animator>();
             animator.controller = animations;
+            figure.AddComponent<game::AttScripts>();  // the attack clip's hit frame lands here
 
             auto& walk = demon.AddComponent<game::Shot1>();
             walk.speed = values.speed;
@@ -114,7 +118,11 @@ void AddArenaDemons(engine::Scene& scene, const GameConfig& config) {
   ArenaRead read = ReadArenaValues(worldFile);
   for (auto& fault : read.faults) scene.engine().log.Write(fault);
 
-  auto& spawnPos = scene.CreateObject("SpawnPos");
+  engine::GameObject* stage = nullptr;
+  for (auto& object : scene.objects())
+    if (object->name == "Stage") stage = object.get();
+  auto& spawnPos = scene.CreateObject("SpawnPos", stage);
+  spawnPos.transform.localPosition = {kSpawnX, kFigureY, 0};
   spawnPos.transform.localRotation = kWalkLeft;
 
   auto& spawner = scene.CreateObject("GameController").AddComponent<game::GameController>();
