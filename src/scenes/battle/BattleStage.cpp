@@ -66,13 +66,14 @@ void AddBall(engine::GameObject& object, const std::string& picture, engine::Vec
   flight.lifetime = lifetime;
 }
 
-// The hero's fireball flies to the enemy's centre and ends there; in the arena it goes as far
-// through the demons.
-engine::Template FireballTemplate() {
-  return {"Fireball", [](engine::Scene& scene) -> engine::GameObject& {
+// The hero's fireball flies to the enemy's centre and ends there; in the arena, where no god
+// stands, it flies on through the demons until it has left the stage's right edge.
+engine::Template FireballTemplate(bool acrossStage) {
+  return {"Fireball", [acrossStage](engine::Scene& scene) -> engine::GameObject& {
             auto& ball = scene.CreateObject("Fireball");
             ball.tag = "Fireball";
-            float way = 2 * kFigureX - kThrowFrom.x;
+            float end = acrossStage ? kStageWidth / 2 + kBallSize.x : kFigureX;
+            float way = end + kFigureX - kThrowFrom.x;
             AddBall(ball, "fireball", {kFlightSpeed, 0}, way / kFlightSpeed);
             return ball;
           }};
@@ -143,7 +144,7 @@ game::HephaistosScripts& AddHero(engine::Scene& scene, engine::GameObject& stage
   auto& scripts = hero.AddComponent<game::HephaistosScripts>();
   scripts.superBoom = &AddSuperBoom(scene, stage);
   scripts.target = &target;
-  scripts.fireBallPrefub = FireballTemplate();
+  scripts.fireBallPrefub = FireballTemplate(scene.name() == "arena");
   scripts.parent = &fireballs;
   return scripts;
 }
