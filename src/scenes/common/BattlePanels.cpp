@@ -68,22 +68,23 @@ void AddBattlePanels(engine::Scene& scene, game::Tutorial& tutorial) {
 }
 
 void AddBattleTutorial(engine::Scene& scene, game::Tutorial& tutorial) {
-  // Over the start panel, which it follows, and beneath the result panels.
+  // Over the start panel, which it follows, and beneath the result panels; below the board, which
+  // stays in play while it talks.
   auto& canvas = ui::Canvas(scene, "TutorialCanvas", 15);
-  auto& shade = Shade(scene, canvas, "TutorialPanel");
-  auto& window = ui::Panel(scene, shade, "Window", "panel", {0, 0}, {620, 560});
-  ui::Picture(scene, window, "Hero", "hero", {-210, 170}, {140, 140});
-  tutorial.tutorialText = &ui::LocalLabel(scene, window, "tut2", {60, 90}, {460, 260}, 30);
-  tutorial.twoStep = &ui::TextButton(scene, window, "Tutorial.HelloAttTutorial", "common.next", {0, -190},
-                                     {280, 90}, ui::Call(tutorial, &game::Tutorial::HelloAttTutorial));
-  auto& page = ui::Picture(scene, window, "Fireball", "fireball", {0, -70}, {110, 110}).gameObject();
+  auto& window = ui::Panel(scene, canvas, "TutorialPanel", "panel", {0, -460}, {680, 300});
+  ui::Picture(scene, window, "Hero", "hero", {-245, 35}, {100, 100});
+  tutorial.tutorialText = &ui::LocalLabel(scene, window, "tut2", {60, 42}, {450, 150}, 23);
+  tutorial.twoStep = &ui::TextButton(scene, window, "Tutorial.HelloAttTutorial", "common.next", {60, -78},
+                                     {200, 62}, ui::Call(tutorial, &game::Tutorial::HelloAttTutorial), 30);
+  auto& page = ui::Picture(scene, window, "Fireball", "fireball", {-245, -75}, {60, 60}).gameObject();
   page.SetActive(false);
   tutorial.threeStep = &page;
-  auto& ok = ui::TextButton(scene, window, "Tutorial.HelloAttTutorialQuit", "common.ok", {0, -190}, {280, 90},
-                            ui::Call(tutorial, &game::Tutorial::HelloAttTutorialQuit));
+  auto& ok = ui::TextButton(scene, window, "Tutorial.HelloAttTutorialQuit", "common.ok", {60, -78}, {200, 62},
+                            ui::Call(tutorial, &game::Tutorial::HelloAttTutorialQuit), 30);
   ok.SetActive(false);
   tutorial.buttonPriv = &ok;
-  tutorial.panelKuznya = &shade;
+  tutorial.panelKuznya = &window;
+  window.SetActive(false);
 }
 
 }  // namespace scenes::tutorial

@@ -67,32 +67,31 @@ std::shared_ptr<const engine::AnimatorController> FingerPulse() {
 engine::GameObject& StepButton(engine::Scene& scene, engine::GameObject& window, const std::string& operation,
                                const char* key, float x, bool shown, game::Tutorial& tutorial,
                                void (game::Tutorial::*op)()) {
-  auto& button = ui::TextButton(scene, window, "Tutorial." + operation, key, {x, -160}, {230, 90},
-                                ui::Call(tutorial, op));
+  auto& button = ui::TextButton(scene, window, "Tutorial." + operation, key, {x, -86}, {200, 64},
+                                ui::Call(tutorial, op), 30);
   button.SetActive(shown);
   return button;
 }
 
+// The panel lies over the title, between the counters and the hub's buttons, so the hub stays
+// usable while it talks; the hub's own panels open over it.
 engine::GameObject& AddPanel(engine::Scene& scene, game::Tutorial& tutorial) {
-  auto& canvas = ui::Canvas(scene, "TutorialCanvas", 5);
-  auto& shade = ui::Panel(scene, canvas, "TutorialPanel", "panel/dark", {0, 0}, {720, 1280});
-  shade.GetComponent<engine::Image>()->color.a = 0.45f;
-  auto& window = ui::Panel(scene, shade, "Window", "panel", {0, -330}, {640, 470});
-  ui::Picture(scene, window, "Hero", "hero", {-230, 150}, {130, 130});
-  auto& text = ui::LocalLabel(scene, window, "tutorial.start", {55, 60}, {440, 230}, 30);
-  tutorial.tutorialText = &text;
+  auto& canvas = ui::Canvas(scene, "TutorialCanvas", 0);
+  auto& window = ui::Panel(scene, canvas, "TutorialPanel", "panel", {0, 215}, {680, 320});
+  ui::Picture(scene, window, "Hero", "hero", {-245, 30}, {110, 110});
+  tutorial.tutorialText = &ui::LocalLabel(scene, window, "tutorial.start", {60, 52}, {450, 150}, 25);
   using T = game::Tutorial;
-  tutorial.buttonPriv = &StepButton(scene, window, "OneStep", "tutorial.open", 0, true, tutorial, &T::OneStep);
-  tutorial.buttonDa = &StepButton(scene, window, "TwoStep", "common.yes", -130, false, tutorial, &T::TwoStep);
-  tutorial.buttonNet = &StepButton(scene, window, "OffTutorial", "common.no", 130, false, tutorial, &T::OffTutorial);
-  tutorial.twoStep = &StepButton(scene, window, "ThreeStep", "common.next", 0, false, tutorial, &T::ThreeStep);
-  tutorial.threeStep = &StepButton(scene, window, "FourStep", "common.next", 0, false, tutorial, &T::FourStep);
-  tutorial.fourStep = &StepButton(scene, window, "FiveStep", "common.next", 0, false, tutorial, &T::FiveStep);
-  tutorial.sixStep = &StepButton(scene, window, "SixStep", "common.next", 0, false, tutorial, &T::SixStep);
-  tutorial.sevenStep = &StepButton(scene, window, "SevenStep", "common.next", 0, false, tutorial, &T::SevenStep);
-  tutorial.eightStep = &StepButton(scene, window, "EightStep", "common.ok", 0, false, tutorial, &T::EightStep);
-  tutorial.panelKuznya = &shade;
-  shade.SetActive(false);
+  tutorial.buttonPriv = &StepButton(scene, window, "OneStep", "tutorial.open", 65, true, tutorial, &T::OneStep);
+  tutorial.buttonDa = &StepButton(scene, window, "TwoStep", "common.yes", -40, false, tutorial, &T::TwoStep);
+  tutorial.buttonNet = &StepButton(scene, window, "OffTutorial", "common.no", 170, false, tutorial, &T::OffTutorial);
+  tutorial.twoStep = &StepButton(scene, window, "ThreeStep", "common.next", 65, false, tutorial, &T::ThreeStep);
+  tutorial.threeStep = &StepButton(scene, window, "FourStep", "common.next", 65, false, tutorial, &T::FourStep);
+  tutorial.fourStep = &StepButton(scene, window, "FiveStep", "common.next", 65, false, tutorial, &T::FiveStep);
+  tutorial.sixStep = &StepButton(scene, window, "SixStep", "common.next", 65, false, tutorial, &T::SixStep);
+  tutorial.sevenStep = &StepButton(scene, window, "SevenStep", "common.next", 65, false, tutorial, &T::SevenStep);
+  tutorial.eightStep = &StepButton(scene, window, "EightStep", "common.ok", 65, false, tutorial, &T::EightStep);
+  tutorial.panelKuznya = &window;
+  window.SetActive(false);
   return canvas;
 }
 
@@ -100,7 +99,6 @@ engine::GameObject& AddPanel(engine::Scene& scene, game::Tutorial& tutorial) {
 
 void AddHubTutorial(engine::Scene& scene, game::Tutorial& tutorial) {
   auto& panelCanvas = AddPanel(scene, tutorial);
-  // Over the panel's shade, which dims the rest of the hub while the steps talk about the counters.
   auto& counters = Finger(scene, panelCanvas, "CountersHint", {-60, 545});
   auto& hints = ui::Canvas(scene, "TutorialHintCanvas", 0);
   tutorial.image2 = &Finger(scene, hints, "Image2", kAtForge);
