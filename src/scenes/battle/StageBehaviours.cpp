@@ -13,6 +13,7 @@ void StagePlacement::Start() {
 }
 
 void Projectile::OnEnable() {
+  arrived_ = false;
   if (reused) transform().localPosition = home;
   if (auto* body = gameObject().GetComponent<engine::Rigidbody2D>()) body->velocity = velocity;
   CancelInvoke();
@@ -20,7 +21,11 @@ void Projectile::OnEnable() {
 }
 
 void Projectile::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (!hitTag.empty() && other.gameObject().tag == hitTag) End();
+  if (!hitTag.empty() && other.gameObject().tag == hitTag) arrived_ = true;
+}
+
+void Projectile::Update() {
+  if (arrived_) End();
 }
 
 void Projectile::End() {

@@ -29,9 +29,13 @@ class Projectile : public engine::Behaviour {
 
   void OnEnable() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
+  void Update() override;
 
  private:
   void End();
+  // Put away after the physics step rather than inside it, so that the area it reached is told
+  // of the contact too.
+  bool arrived_ = false;
 };
 
 // Shows an object's contact area from the moment its animation enters `state` until it leaves

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "game/GameConfig.h"
+#include "game/battle/EnemyGod.h"
+#include "game/battle/EnemySelector.h"
+#include "game/battle/EnemyTable.h"
+#include "game/battle/HephaistosScripts.h"
+#include "game/board/_Board.h"
+#include "game/save/FieldsInScene.h"
+#include "game/save/GameData.h"
+#include "scenes/Scenes.h"
+
+namespace battletest {
+
+constexpr float kFrame = 1.f / 60.f;
+constexpr int kKunay = 5, kArmor = 4, kShell = 6;  // catalogue indices of a weapon and two armours
+
+// The game's own level scenes over a fresh data folder, with the save record changed by the
+// test before the scene starts.
+struct BattleTest : ::testing::Test {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("of-battle-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::unique_ptr<engine::Engine> engine;
+  std::string worldFile;  // empty: the shipped world
+
+  void SetUp() override {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine = std::make_unique<engine::Engine>(engine::EngineOptions{1, dir, true});
+  }
+  void TearDown() override {
+    engine->Quit();
+    engine.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  // A level scene at a level index against the level's god; `prepare` changes the record first.
+  // The store comes first, from a scene of its own, and lives on into the level scenes.
+  void Play(const std::string& scene, int level, const std::function<void(game::SaveData&)>& prepare = {}) {
+    if (!engine->HasScene(scene)) {
+      GameConfig config;
+      config.worldFile = worldFile;
+      scenes::RegisterScenes(*engine, config);
+      engine->RegisterScene("Store", [](engine::Scene& s) { s.CreateObject("GameData").AddComponent<game::GameData>(); });
+      engine->LoadSceneNow("Store");
+    }
+    game::SaveData& record = game::GameData::gameData->saveData;
+    record.tutorial = record.tutorialHello = record.tutorialInvGo = record.tutorialInventar = true;
+    if (const char* tag = game::GodTag(level)) record.enemyTag = tag;
+    if (prepare) prepare(record);
+    engine->settings.SetInt("Current Level", level);
+    engine->LoadSceneNow(scene);
+    Frames(1);
+  }
+  // A weapon of this strength, or an armour of this size, in the battle slots.
+  static void Slot(game::SaveData& record, int index, int count) {
+    record.items[index]->Count = count;
+    record.items[index]->Available = true;
+    record.items[index]->isActive = true;
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine->Frame(kFrame);
+  }
+  // Runs frames until `changed` holds, at most `limit`; the number run.
+  int FramesUntil(const std::function<bool()>& changed, int limit = 240) {
+    for (int n = 1; n <= limit; ++n) {
+      Frames(1);
+      if (changed()) return n;
+    }
+    return -1;
+  }
+
+  template <class T>
+  T& Find() {
+    T* found = engine->FindObjectOfType<T>();
+    if (!found) throw std::runtime_error("missing object");
+    return *found;
+  }
+  game::EnemySelector& selector() { return Find<game::EnemySelector>(); }
+  game::HephaistosScripts& hero() { return Find<game::HephaistosScripts>(); }
+  game::EnemyGod& god() { return Find<game::EnemyGod>(); }
+  game::FieldsInScene& slots() { return Find<game::FieldsInScene>(); }
+  game::_Board& board() { return Find<game::_Board>(); }
+
+  // The hero throws one fireball; true once it has landed on the god's armour or hit points.
+  bool Throw() {
+    float before = selector().HP + selector().armorEnemy;
+    hero().Fireball();
+    return FramesUntil([&] { return selector().HP + selector().armorEnemy != before; }) > 0;
+  }
+  // The god throws its projectile; true once it has reached the hero.
+  bool EnemyThrow() {
+    int hits = LogCount("arrackOne") + LogCount("arrackTwo");
+    god().Fireball();
+    return FramesUntil([&] { return LogCount("arrackOne") + LogCount("arrackTwo") != hits; }) > 0;
+  }
+  int LogCount(const std::string& line) const {
+    int n = 0;
+    for (auto& l : engine->log.Lines()) n += l == line;
+    return n;
+  }
+  int SoundCount(const std::string& operation) {
+    int n = 0;
+    for (auto& s : engine->TakeSounds(false)) n += s == operation;
+    return n;
+  }
+};
+
+}  // namespace battletest
