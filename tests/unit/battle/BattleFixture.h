@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -24,6 +25,16 @@ namespace battletest {
 
 constexpr float kFrame = 1.f / 60.f;
 constexpr int kKunay = 5, kArmor = 4, kShell = 6;  // catalogue indices of a weapon and two armours
+
+// Calls its function from within the next frame, as the game's own callers do: a one-frame
+// pulse started between frames would be over before any animation saw it.
+class InFrame : public engine::Behaviour {
+ public:
+  std::function<void()> fn;
+  void Update() override {
+    if (auto call = std::exchange(fn, nullptr)) call();
+  }
+};
 
 // The game's own level scenes over a fresh data folder, with the save record changed by the
 // test before the scene starts.
@@ -68,6 +79,16 @@ struct BattleTest : ::testing::Test {
     record.items[index]->Count = count;
     record.items[index]->Available = true;
     record.items[index]->isActive = true;
+  }
+
+  void DuringNextFrame(std::function<void()> fn) {
+    engine::Template caller{"InFrame", [fn](engine::Scene& scene) -> engine::GameObject& {
+                              auto& object = scene.CreateObject("InFrame");
+                              object.AddComponent<InFrame>().fn = fn;
+                              return object;
+                            }};
+    engine->Instantiate(caller, {});
+    Frames(2);
   }
 
   void Frames(int n) {
