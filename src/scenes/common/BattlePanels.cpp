@@ -68,19 +68,20 @@ void AddBattlePanels(engine::Scene& scene, game::Tutorial& tutorial) {
 }
 
 void AddBattleTutorial(engine::Scene& scene, game::Tutorial& tutorial) {
-  // Over the start panel, which it follows, and beneath the result panels; below the board, which
-  // stays in play while it talks.
+  // Over the start panel, which it follows, and beneath the result panels. It lies above the
+  // first level's board and lets the pointer through but for its buttons: the battle goes on
+  // while it talks.
   auto& canvas = ui::Canvas(scene, "TutorialCanvas", 15);
-  auto& window = ui::Panel(scene, canvas, "TutorialPanel", "panel", {0, -460}, {680, 300});
-  ui::Picture(scene, window, "Hero", "hero", {-245, 35}, {100, 100});
-  tutorial.tutorialText = &ui::LocalLabel(scene, window, "tut2", {60, 42}, {450, 150}, 23);
-  tutorial.twoStep = &ui::TextButton(scene, window, "Tutorial.HelloAttTutorial", "common.next", {60, -78},
-                                     {200, 62}, ui::Call(tutorial, &game::Tutorial::HelloAttTutorial), 30);
-  auto& page = ui::Picture(scene, window, "Fireball", "fireball", {-245, -75}, {60, 60}).gameObject();
+  auto& window = ui::Picture(scene, canvas, "TutorialPanel", "panel", {0, 335}, {530, 230}).gameObject();
+  ui::Picture(scene, window, "Hero", "hero", {-195, 25}, {84, 84});
+  tutorial.tutorialText = &ui::LocalLabel(scene, window, "tut2", {45, 22}, {370, 130}, 20);
+  tutorial.twoStep = &ui::TextButton(scene, window, "Tutorial.HelloAttTutorial", "common.next", {110, -68},
+                                     {170, 52}, ui::Call(tutorial, &game::Tutorial::HelloAttTutorial), 26);
+  auto& page = ui::Picture(scene, window, "Fireball", "fireball", {-195, -60}, {48, 48}).gameObject();
   page.SetActive(false);
   tutorial.threeStep = &page;
-  auto& ok = ui::TextButton(scene, window, "Tutorial.HelloAttTutorialQuit", "common.ok", {60, -78}, {200, 62},
-                            ui::Call(tutorial, &game::Tutorial::HelloAttTutorialQuit), 30);
+  auto& ok = ui::TextButton(scene, window, "Tutorial.HelloAttTutorialQuit", "common.ok", {110, -68}, {170, 52},
+                            ui::Call(tutorial, &game::Tutorial::HelloAttTutorialQuit), 26);
   ok.SetActive(false);
   tutorial.buttonPriv = &ok;
   tutorial.panelKuznya = &window;
