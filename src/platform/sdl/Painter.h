@@ -35,7 +35,6 @@ class Painter {
   Painter& operator=(const Painter&) = delete;
 
   void Paint(const engine::DrawList& frame, const Viewport& view);
-  bool hasFontFile() const { return text_.hasFontFile(); }
 
  private:
   // A picture or a text as the drawing needs it.

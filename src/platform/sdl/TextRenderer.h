@@ -23,7 +23,6 @@ class TextRenderer {
   // broken only at line breaks), aligned to each other as `align` says; null for empty text. The
   // caller frees the surface.
   SDL_Surface* Render(const std::string& text, int pixelSize, int wrapWidth, engine::TextAlign align, SDL_Color colour);
-  bool hasFontFile() const { return font_ != nullptr; }
 
  private:
   TTF_Font* font_ = nullptr;
