@@ -22,11 +22,30 @@ void ShowFault(engine::Scene& scene, const std::vector<std::string>& faults) {
   for (auto& fault : faults) scene.engine().log.Write(fault);
   auto& canvas = scene.CreateObject("LevelDataFault");
   canvas.AddComponent<engine::Canvas>().sortingOrder = 100;
-  auto& message = scene.CreateObject("Message", &canvas);
-  message.AddComponent<engine::RectTransform>().size = {640, 400};
+  // A veil over the whole screen, so nothing of the level that could not be built takes a press.
+  auto& veil = scene.CreateObject("Veil", &canvas);
+  veil.AddComponent<engine::RectTransform>().size = {engine::Engine::screenWidth, engine::Engine::screenHeight};
+  veil.AddComponent<engine::Image>().sprite = "panel/dark";
+  auto& panel = scene.CreateObject("Panel", &canvas);
+  panel.AddComponent<engine::RectTransform>().size = {660, 520};
+  panel.AddComponent<engine::Image>().sprite = "panel";
+  auto& message = scene.CreateObject("Message", &panel);
+  message.transform.localPosition = {0, 60, 0};
+  message.AddComponent<engine::RectTransform>().size = {560, 300};
   auto& text = message.AddComponent<engine::Text>();
   text.text = "The level data could not be read.\n" + faults.front();
   text.fontSize = 30;
+  text.color = {0.18f, 0.12f, 0.08f, 1};
+  auto& back = scene.CreateObject("LevelDataFault.BackToMain", &panel);
+  back.transform.localPosition = {0, -170, 0};
+  back.AddComponent<engine::RectTransform>().size = {300, 90};
+  back.AddComponent<engine::Image>().sprite = "button";
+  back.AddComponent<engine::Button>().AddListener([&engine = scene.engine()] { engine.LoadScene("Main"); });
+  auto& label = scene.CreateObject("Label", &back);
+  label.AddComponent<engine::RectTransform>().size = {300, 90};
+  auto& caption = label.AddComponent<engine::Text>();
+  caption.text = "Back";
+  caption.fontSize = 34;
 }
 
 }  // namespace
