@@ -1,5 +1,7 @@
 #include "game/save/InventoryForScene.h"
 
+#include "engine/Dump.h"
+
 namespace game {
 
 InventoryForScene* InventoryForScene::instance = nullptr;
@@ -11,7 +13,7 @@ void InventoryForScene::OnDestroy() {
 }
 
 void InventoryForScene::Dump(nlohmann::json& out) const {
-  out["instance"] = instance == this;
+  out["instance"] = engine::DumpObject(instance ? &instance->gameObject() : nullptr);
   out["sprites"] = sprites;
 }
 

@@ -65,5 +65,40 @@ TEST_F(BattleTest, OtherTagsTouchingTheGodChangeNothing) {
   EXPECT_FLOAT_EQ(selector().armorEnemy, 20);
 }
 
+
+TEST_F(BattleTest, AphroditeRingsTheShieldTwiceOnHerArmourAndCriesOutOnHerHitPoints) {
+  Play("hello", 2, [](game::SaveData& r) { Slot(r, kKunay, 37); });
+  ASSERT_EQ(god().members().name, std::string("Aphrodite"));
+  engine->TakeSounds(true);
+  ASSERT_TRUE(Throw());
+  EXPECT_FLOAT_EQ(selector().armorEnemy, 0);
+  EXPECT_EQ(SoundCount("SaveSound"), 2);
+  EXPECT_EQ(SoundCount("Famale"), 0);
+  Frames(30);
+  engine->TakeSounds(true);
+  ASSERT_TRUE(Throw());
+  EXPECT_FLOAT_EQ(selector().HP, 80);
+  EXPECT_EQ(SoundCount("Famale"), 1);
+  EXPECT_EQ(SoundCount("SaveSound"), 0);
+  Frames(2);
+  EXPECT_EQ(god().animator->state(), "Idle") << "only Ares starts his hurt pulse";
+}
+
+TEST_F(BattleTest, EveryGodEntryWithTheTagComesInAndAnUnknownTagBringsNone) {
+  Play("hello", 0);
+  game::EnemySelector& s = selector();
+  engine::GameObject* apollon = nullptr;
+  for (auto& entry : s.enemyPrefub)
+    if (entry.get() && entry.get()->name == "Apollon") apollon = entry.get();
+  ASSERT_TRUE(apollon);
+  apollon->tag = "Ares";
+  s.SelectEnemy();
+  EXPECT_TRUE(apollon->activeSelf());
+
+  Play("hello", 0, [](game::SaveData& r) { r.enemyTag = "Zeus"; });
+  EXPECT_EQ(engine->FindObjectOfType<game::EnemyGod>(), nullptr);
+  EXPECT_FLOAT_EQ(selector().HP, 0) << "the scene's own values stay";
+}
+
 }  // namespace
 }  // namespace battletest
