@@ -34,6 +34,7 @@ DrawList BuildDrawList(const Engine& engine) {
     Vector3 scale = o.transform.lossyScale();
     Vector2 centre = engine.WorldToScreen(p);
     float w = sprite->size.x * std::abs(scale.x) * pixels, h = sprite->size.y * std::abs(scale.y) * pixels;
+    if (w <= 0 || h <= 0) return;
     DrawCommand cmd;
     cmd.picture = sprite->DrawnPicture();
     cmd.dest = {centre.x - w / 2, centre.y - h / 2, w, h};
@@ -55,6 +56,7 @@ DrawList BuildDrawList(const Engine& engine) {
     Vector3 p = o.transform.position();
     Vector3 scale = o.transform.lossyScale();
     float w = rect->size.x * std::abs(scale.x), h = rect->size.y * std::abs(scale.y);
+    if (w <= 0 || h <= 0) return;  // a panel shrunk to nothing leaves no dot behind
     Vector2 centre = Engine::CanvasToScreen(p);
     Rect dest{centre.x - w / 2, centre.y - h / 2, w, h};
     if (auto* image = o.GetComponent<Image>(); image && image->enabled && !image->sprite.empty()) {

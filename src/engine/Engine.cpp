@@ -136,11 +136,10 @@ void Engine::SetApplicationPaused(bool paused) {
 
 void Engine::Quit() {
   if (staging_) TearDown(*staging_);
-  for (Scene* scene : {kept_.get(), active_.get()})
-    if (scene)
-      for (auto& o : scene->objects_)
-        if (!o->removed_) MarkRemoved(*o);
-  FinalizeRemoved();
+  // The scene goes first, as when it is left, so a screen hands its state back to the kept
+  // objects (the save store) before they go and write it.
+  for (Scene* scene : {active_.get(), kept_.get()})
+    if (scene) TearDown(*scene);
   DestroyFinishedSequences();
   for (Scene* scene : {kept_.get(), active_.get()})
     if (scene) scene->EraseFreed();

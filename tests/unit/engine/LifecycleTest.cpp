@@ -109,6 +109,7 @@ TEST_F(EngineTest, QuitDisablesAndRemovesEveryObjectIncludingKeptOnes) {
   });
   Take();
   engine.Quit();
-  EXPECT_THAT(Take(), ElementsAre("Kept.OnDisable", "Local.OnDisable", "Kept.OnDestroy", "Local.OnDestroy"));
+  // The scene goes first, as when it is left; the kept objects after it.
+  EXPECT_THAT(Take(), ElementsAre("Local.OnDisable", "Local.OnDestroy", "Kept.OnDisable", "Kept.OnDestroy"));
   EXPECT_EQ(engine.registry().LiveCount(), 0u);
 }
