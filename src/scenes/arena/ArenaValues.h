@@ -10,10 +10,10 @@ namespace scenes {
 // give them in its "arena" object; every value it leaves out keeps the arena's own.
 struct ArenaValues {
   int hazerCount = 3;
-  float startWave = 3;   // seconds
-  float spawnWave = 1.5f; // seconds
-  float wait = 6;        // seconds
-  float speed = 1.2f;    // world units per second
+  float startWave = 3;     // seconds
+  float spawnWave = 1.5f;  // seconds
+  float wait = 6;          // seconds
+  float speed = 1.2f;      // world units per second
   int hpDeamon = 10;
 };
 
