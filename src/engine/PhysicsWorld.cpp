@@ -17,14 +17,21 @@ namespace engine {
 namespace {
 struct BodyRecord {
   b2Body* body = nullptr;
+  uint64_t serial = 0;  // order of making: pairs and removals go by it, never by memory address
   ObjectHandle object;
   Vector2 synced;  // where the body was last put or left the object
   float syncedRotation = 0;
 };
 
-using Pair = std::pair<Collider2D*, Collider2D*>;
-
-Pair Ordered(Collider2D* a, Collider2D* b) { return a < b ? Pair{a, b} : Pair{b, a}; }
+// Two areas in contact, the one made first first; ordered by when they were made, so contacts are
+// reported in the same order in every run.
+struct Pair {
+  uint64_t first_serial = 0, second_serial = 0;
+  Collider2D* first = nullptr;
+  Collider2D* second = nullptr;
+  auto operator<=>(const Pair& o) const { return std::pair(first_serial, second_serial) <=> std::pair(o.first_serial, o.second_serial); }
+  bool operator==(const Pair& o) const { return first_serial == o.first_serial && second_serial == o.second_serial; }
+};
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 }  // namespace
@@ -37,8 +44,14 @@ struct PhysicsWorld::Impl : b2ContactListener {
   std::unordered_map<Collider2D*, BodyRecord> bodies;
   std::set<Pair> touching;   // pairs of areas overlapping where at least one is a trigger
   std::vector<Pair> begun;   // in this step, in the order Box2D found them
+  uint64_t nextSerial = 1;
 
   static bool Reports(b2Contact* c) { return c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor(); }
+
+  Pair Ordered(Collider2D* a, Collider2D* b) const {
+    uint64_t sa = bodies.at(a).serial, sb = bodies.at(b).serial;
+    return sa < sb ? Pair{sa, sb, a, b} : Pair{sb, sa, b, a};
+  }
 
   void BeginContact(b2Contact* c) override {
     if (!Reports(c)) return;
@@ -93,7 +106,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
       fd.shape = &circle;
     }
     body->CreateFixture(&fd);
-    bodies[&collider] = {body, ObjectHandle(&o), p.xy(), o.transform.rotation()};
+    bodies[&collider] = {body, nextSerial++, ObjectHandle(&o), p.xy(), o.transform.rotation()};
   }
 
   void Sync() {
@@ -127,11 +140,11 @@ struct PhysicsWorld::Impl : b2ContactListener {
         }
       }
     });
-    for (auto it = bodies.begin(); it != bodies.end();) {
-      auto next = std::next(it);
-      if (!seen.count(it->first)) DestroyBody(it);
-      it = next;
-    }
+    std::vector<std::pair<uint64_t, Collider2D*>> gone;
+    for (auto& [collider, rec] : bodies)
+      if (!seen.count(collider)) gone.emplace_back(rec.serial, collider);
+    std::sort(gone.begin(), gone.end());
+    for (auto& [serial, collider] : gone) DestroyBody(bodies.find(collider));
   }
 
   void WriteBack() {
@@ -149,10 +162,17 @@ struct PhysicsWorld::Impl : b2ContactListener {
     }
   }
 
+  static bool InPlay(const Collider2D* c) {
+    const GameObject& o = c->gameObject();
+    return !o.removed() && o.activeInHierarchy();
+  }
+
+  // Each side hears of a contact that both were in play for, even when the other side's own
+  // handler has just put it away: what one handler does never decides what the other hears.
   static void Tell(Collider2D* self, Collider2D* other, bool enter) {
     GameObject& o = self->gameObject();
     for (size_t c = 0; c < o.components().size(); ++c) {
-      if (o.removed() || !o.activeInHierarchy() || other->gameObject().removed()) return;
+      if (!InPlay(self)) return;
       if (!o.components()[c]->IsBehaviour()) continue;
       auto& b = static_cast<Behaviour&>(*o.components()[c]);
       if (!b.enabled() || !b.started()) continue;
@@ -161,24 +181,19 @@ struct PhysicsWorld::Impl : b2ContactListener {
     }
   }
 
+  static void TellBoth(const Pair& p, bool enter) {
+    if (!InPlay(p.first) || !InPlay(p.second)) return;
+    Tell(p.first, p.second, enter);
+    Tell(p.second, p.first, enter);
+  }
+
   void Report() {
     auto fresh = std::move(begun);
     begun.clear();
-    auto live = [&](const Pair& p) {
-      auto a = bodies.find(p.first), b = bodies.find(p.second);
-      return a != bodies.end() && b != bodies.end() && a->second.object && b->second.object;
-    };
     for (const Pair& p : fresh)
-      if (touching.count(p) && live(p)) {
-        Tell(p.first, p.second, true);
-        if (live(p)) Tell(p.second, p.first, true);
-      }
+      if (touching.count(p)) TellBoth(p, true);
     std::vector<Pair> now(touching.begin(), touching.end());
-    for (const Pair& p : now)
-      if (live(p)) {
-        Tell(p.first, p.second, false);
-        if (live(p)) Tell(p.second, p.first, false);
-      }
+    for (const Pair& p : now) TellBoth(p, false);
   }
 };
 

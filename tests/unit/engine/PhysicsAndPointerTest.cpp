@@ -120,3 +120,38 @@ TEST_F(EngineTest, VisiblePanelHidesTheWorldBeneathIt) {
   engine.FindByName("Panel")->SetActive(false);
   EXPECT_EQ(engine.PointerTargetAt(centre)->name, "Piece");
 }
+
+TEST_F(EngineTest, BothSidesHearOfAContactEvenWhenOneHandlerPutsItsOwnObjectAway) {
+  struct Vanisher : ContactCounter {
+    void OnTriggerEnter2D(engine::Collider2D& other) override {
+      ContactCounter::OnTriggerEnter2D(other);
+      gameObject().SetActive(false);
+    }
+  };
+  // Made in both orders, so whichever the physics reports first, the other side still hears.
+  for (bool vanisherFirst : {true, false}) {
+    SCOPED_TRACE(vanisherFirst ? "vanisher made first" : "vanisher made second");
+    ContactCounter* god = nullptr;
+    Vanisher* ball = nullptr;
+    auto makeBall = [&](engine::Scene& s) {
+      auto& o = s.CreateObject("Fireball");
+      o.transform.localPosition = {-1, 0, 0};
+      o.AddComponent<engine::Rigidbody2D>().velocity = {5, 0};
+      o.AddComponent<engine::Collider2D>().isTrigger = true;
+      ball = &o.AddComponent<Vanisher>();
+    };
+    auto makeGod = [&](engine::Scene& s) {
+      auto& o = s.CreateObject("God");
+      o.AddComponent<engine::Collider2D>().isTrigger = true;
+      god = &o.AddComponent<ContactCounter>();
+    };
+    engine.RegisterScene(vanisherFirst ? "A" : "B", [&](engine::Scene& s) {
+      if (vanisherFirst) makeBall(s), makeGod(s);
+      else makeGod(s), makeBall(s);
+    });
+    engine.LoadSceneNow(vanisherFirst ? "A" : "B");
+    Frames(20);
+    EXPECT_EQ(ball->enters, 1);
+    EXPECT_EQ(god->enters, 1);
+  }
+}
