@@ -82,12 +82,12 @@ int One(const std::string& name, const std::string& out) {
 }
 
 int Clips(const std::string& out) {
-  const int width = 800, strip = 60, spec = 80;
+  const int width = 800, strip = 60, spectrum = 80;
   const auto& names = ClipNames();
-  Image img(width, int(names.size()) * (strip + spec + 8), 0x101018FFu);
+  Image img(width, int(names.size()) * (strip + spectrum + 8), 0x101018FFu);
   for (size_t i = 0; i < names.size(); ++i) {
     const Clip clip = MakeClip(names[i]);
-    const int top = int(i) * (strip + spec + 8);
+    const int top = int(i) * (strip + spectrum + 8);
     const size_t n = clip.samples.size();
     int peak = 0;
     for (int16_t s : clip.samples) peak = std::max(peak, std::abs(int(s)));
@@ -104,13 +104,13 @@ int Clips(const std::string& out) {
       }
       // A 256-point spectrum of the window at this column, low frequencies at the bottom.
       const size_t at = n * x / width;
-      for (int f = 0; f < spec; ++f) {
+      for (int f = 0; f < spectrum; ++f) {
         std::complex<double> sum = 0;
         const double freq = 2 * M_PI * (f + 1) * 1.5 / 256;
         for (int k = 0; k < 256 && at + k < n; ++k) sum += double(clip.samples[at + k]) * std::polar(1.0, -freq * k);
         const double level = std::clamp(20 * std::log10(std::abs(sum) / 256 + 1) / 80, 0.0, 1.0);
         const uint32_t v = uint32_t(level * 255);
-        img.px[size_t(top + strip + spec - f) * width + x] = v << 24 | (v / 2) << 16 | (255 - v) / 3 << 8 | 0xFF;
+        img.px[size_t(top + strip + spectrum - f) * width + x] = v << 24 | (v / 2) << 16 | (255 - v) / 3 << 8 | 0xFF;
       }
     }
   }
