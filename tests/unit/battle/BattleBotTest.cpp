@@ -1,6 +1,3 @@
-#include <array>
-#include <set>
-
 #include "BattleFixture.h"
 #include "engine/Graphics.h"
 #include "game/board/Dot.h"
