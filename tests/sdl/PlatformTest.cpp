@@ -82,3 +82,8 @@ TEST_F(PlatformTest, TheRunLoopCallsTheAppPauseCallbacksAndEndsWhenTheWindowClos
   engine.Quit();
   EXPECT_THAT(journal, ElementsAre("pause", "resume", "disable")) << "quitting disables every object";
 }
+
+// These tests open SDL's real video and event back ends, whose system libraries (D-Bus, and the
+// modules SDL loads and unloads again) keep a few allocations to the end of the program. The
+// game's own leaks are checked by every other test program and by the headless screenshot runs.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
