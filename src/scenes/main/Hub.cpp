@@ -1,5 +1,5 @@
 #include "game/meta/LevelMain.h"
-#include "game/save/GameData.h"
+#include "game/save/SaveNotice.h"
 #include "scenes/SoundBoard.h"
 #include "scenes/common/MenuUi.h"
 #include "scenes/common/SceneServices.h"
@@ -40,8 +40,11 @@ void AddCounters(engine::Scene& scene, engine::GameObject& canvas) {
 
 // What the player should know about the last load of the save file.
 void AddLoadMessage(engine::Scene& scene, engine::GameObject& canvas) {
-  auto& message = ui::Label(scene, canvas, "LoadMessage", {0, 300}, {640, 90}, 26, ui::kLight);
-  if (game::GameData::gameData) message.text = game::GameData::gameData->loadMessage;
+  // Along the foot of the screen, clear of the buttons and of the tutorial's panel.
+  auto& strip = ui::Picture(scene, canvas, "LoadMessageStrip", "panel/dark", {0, -608}, {720, 64});
+  strip.raycastTarget = false;
+  ui::Label(scene, strip.gameObject(), "LoadMessage", {0, 0}, {700, 60}, 18, ui::kLight);
+  strip.gameObject().AddComponent<game::SaveNotice>();
 }
 
 }  // namespace
