@@ -1,27 +1,15 @@
 #include "scenes/hello/HelloScene.h"
 
-#include "scenes/SoundBoard.h"
-#include "scenes/battle/BattleScene.h"
-#include "scenes/board/LevelBoard.h"
-#include "scenes/board/LevelRules.h"
-#include "scenes/common/PlayerLevel.h"
-#include "scenes/common/SceneServices.h"
-#include "scenes/common/TutorialObjects.h"
+#include "scenes/board/LevelScene.h"
 
 namespace scenes {
 
 void BuildHello(engine::Scene& scene, const GameConfig& config) {
-  AddSceneServices(scene, config);
-  AddSoundManager(scene);
   BoardSceneValues values;
   values.level = 0;
   values.dots = {"sword", "kick", "armor", "shell", "fun"};
   values.scoreGoals = {1000};
-  AddLevelBoard(scene, config, values);
-  AddLevelRules(scene);
-  AddLevelManager(scene);
-  AddBattle(scene);
-  AddTutorial(scene);
+  AddLevelScene(scene, config, values);
 }
 
 }  // namespace scenes

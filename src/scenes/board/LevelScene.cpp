@@ -1,0 +1,22 @@
+#include "scenes/board/LevelScene.h"
+
+#include "scenes/SoundBoard.h"
+#include "scenes/battle/BattleScene.h"
+#include "scenes/board/LevelRules.h"
+#include "scenes/common/PlayerLevel.h"
+#include "scenes/common/SceneServices.h"
+#include "scenes/common/TutorialObjects.h"
+
+namespace scenes {
+
+void AddLevelScene(engine::Scene& scene, const GameConfig& config, const BoardSceneValues& values) {
+  AddSceneServices(scene, config);
+  AddSoundManager(scene);
+  AddLevelBoard(scene, config, values);
+  AddLevelRules(scene);
+  AddLevelManager(scene);
+  AddBattle(scene);
+  AddTutorial(scene);
+}
+
+}  // namespace scenes
