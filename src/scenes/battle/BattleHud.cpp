@@ -3,6 +3,7 @@
 #include "game/battle/PresonsManager.h"
 #include "game/save/FieldsInScene.h"
 #include "scenes/battle/BattleParts.h"
+#include "scenes/common/MenuUi.h"
 
 namespace scenes {
 
@@ -15,14 +16,6 @@ constexpr float kPortraitX = 300, kPortrait = 96;
 constexpr float kBarsX = 140, kBarWidth = 200;
 constexpr float kNameY = kHeaderY + 32, kHpY = kHeaderY, kArmourY = kHeaderY - 30;
 constexpr float kSlotsY = -560, kFirstSlotX = -300, kSlot = 90, kSlotStep = 100;
-
-engine::GameObject& UiObject(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float x,
-                             float y, float w, float h) {
-  auto& object = scene.CreateObject(name, &parent);
-  object.transform.localPosition = {x, y, 0};
-  object.AddComponent<engine::RectTransform>().size = {w, h};
-  return object;
-}
 
 engine::Image& Picture(engine::GameObject& object, const std::string& sprite) {
   auto& image = object.AddComponent<engine::Image>();
@@ -41,9 +34,9 @@ engine::Text& Label(engine::GameObject& object, const std::string& text, int fon
 // A framed bar that fills from the left, full at the start.
 engine::Image& Bar(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float x, float y,
                    float height, const std::string& fill) {
-  auto& frame = UiObject(scene, name, parent, x, y, kBarWidth, height);
+  auto& frame = ui::Element(scene, parent, name, {x, y}, {kBarWidth, height});
   Picture(frame, "bar/frame");
-  auto& inside = Picture(UiObject(scene, name + "Fill", frame, 0, 0, kBarWidth - 12, height - 10), fill);
+  auto& inside = Picture(ui::Element(scene, frame, name + "Fill", {0, 0}, {kBarWidth - 12, height - 10}), fill);
   inside.fillMethod = engine::FillMethod::Horizontal;
   return inside;
 }
@@ -52,22 +45,22 @@ engine::Image& Bar(engine::Scene& scene, const std::string& name, engine::GameOb
 
 Header AddHeader(engine::Scene& scene, engine::GameObject& canvas, game::PresonsManager& portraits, bool gods) {
   Header header;
-  auto& root = UiObject(scene, "BattleHeader", canvas, 0, 0, 720, 160);
-  portraits.hero = &Picture(UiObject(scene, "HeroPortrait", root, -kPortraitX, kHeaderY, kPortrait, kPortrait), "");
-  Label(UiObject(scene, "HeroName", root, -kBarsX, kNameY, kBarWidth, 30), "Hephaistos", 24);
+  auto& root = ui::Element(scene, canvas, "BattleHeader", {0, 0}, {720, 160});
+  portraits.hero = &Picture(ui::Element(scene, root, "HeroPortrait", {-kPortraitX, kHeaderY}, {kPortrait, kPortrait}), "");
+  Label(ui::Element(scene, root, "HeroName", {-kBarsX, kNameY}, {kBarWidth, 30}), "Hephaistos", 24);
   header.heroBar = &Bar(scene, "HeroBar", root, -kBarsX, kHpY, 28, "bar/hp");
   header.shieldBar = &Bar(scene, "ShieldBar", root, -kBarsX, kArmourY, 22, "bar/armor");
   header.shieldBar->fillAmount = 0;
 
   if (gods) {
     // The attack timer rings the enemy's portrait, emptying towards the next attack.
-    auto& timer = Picture(UiObject(scene, "TimerAtt", root, kPortraitX, kHeaderY, kPortrait + 20, kPortrait + 20),
+    auto& timer = Picture(ui::Element(scene, root, "TimerAtt", {kPortraitX, kHeaderY}, {kPortrait + 20, kPortrait + 20}),
                           "timer");
     timer.fillMethod = engine::FillMethod::Radial360;
     header.timer = &timer;
   }
-  portraits.enemy = &Picture(UiObject(scene, "EnemyPortrait", root, kPortraitX, kHeaderY, kPortrait, kPortrait), "");
-  portraits.enemyTxt = &Label(UiObject(scene, "EnemyName", root, kBarsX, kNameY, kBarWidth, 30), "", 24);
+  portraits.enemy = &Picture(ui::Element(scene, root, "EnemyPortrait", {kPortraitX, kHeaderY}, {kPortrait, kPortrait}), "");
+  portraits.enemyTxt = &Label(ui::Element(scene, root, "EnemyName", {kBarsX, kNameY}, {kBarWidth, 30}), "", 24);
   if (gods) {
     header.aresBar = &Bar(scene, "EnemyBar", root, kBarsX, kHpY, 28, "bar/hp");
     header.armorBar = &Bar(scene, "ArmorBar", root, kBarsX, kArmourY, 22, "bar/armor");
@@ -78,13 +71,12 @@ Header AddHeader(engine::Scene& scene, engine::GameObject& canvas, game::Presons
 void AddSlots(engine::Scene& scene, engine::GameObject& canvas, game::FieldsInScene& slots) {
   for (int i = 0; i < game::FieldsInScene::kSlots; ++i) {
     float x = kFirstSlotX + kSlotStep * static_cast<float>(i);
-    auto& slot = UiObject(scene, "FieldsInScene.OnItemButton(" + std::to_string(i) + ")", canvas, x, kSlotsY, kSlot,
-                          kSlot);
+    auto& slot = ui::Element(scene, canvas, "FieldsInScene.OnItemButton(" + std::to_string(i) + ")", {x, kSlotsY}, {kSlot, kSlot});
     slot.AddComponent<engine::Image>().sprite = "item/empty";
     slot.AddComponent<engine::Button>().AddListener([ref = engine::Ref<game::FieldsInScene>(&slots), i] {
       if (ref) ref->OnItemButton(i);
     });
-    Label(UiObject(scene, "Count", slot, 28, -28, 40, 34), "", 26);
+    Label(ui::Element(scene, slot, "Count", {28, -28}, {40, 34}), "", 26);
     slots.imageForItem[i] = &slot;
   }
 }

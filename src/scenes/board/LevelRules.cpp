@@ -13,6 +13,7 @@
 #include "game/rules/GoalManager.h"
 #include "game/rules/GoalPanel.h"
 #include "game/rules/ScoreManager.h"
+#include "scenes/common/MenuUi.h"
 #include "scenes/common/ServiceObjects.h"
 
 namespace scenes {
@@ -41,14 +42,6 @@ class RowLayout : public engine::Behaviour {
   }
 };
 
-engine::GameObject& UiObject(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float x,
-                             float y, float w, float h) {
-  auto& object = scene.CreateObject(name, &parent);
-  object.transform.localPosition = {x, y, 0};
-  object.AddComponent<engine::RectTransform>().size = {w, h};
-  return object;
-}
-
 engine::Image& Picture(engine::GameObject& object, const std::string& sprite, bool takesPointer = false) {
   auto& image = object.AddComponent<engine::Image>();
   image.sprite = sprite;
@@ -65,7 +58,7 @@ engine::Text& Label(engine::GameObject& object, const std::string& text, int fon
 }
 
 engine::GameObject& Row(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float x, float y) {
-  auto& row = UiObject(scene, name, parent, x, y, kPanelWidth, kPanelWidth);
+  auto& row = ui::Element(scene, parent, name, {x, y}, {kPanelWidth, kPanelWidth});
   row.AddComponent<RowLayout>();
   return row;
 }
@@ -73,12 +66,12 @@ engine::GameObject& Row(engine::Scene& scene, const std::string& name, engine::G
 template <class Behaviour, class Operation>
 engine::GameObject& ButtonFor(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float y,
                               Behaviour& target, Operation operation, const std::string& caption) {
-  auto& button = UiObject(scene, name, parent, 0, y, 280, 100);
+  auto& button = ui::Element(scene, parent, name, {0, y}, {280, 100});
   Picture(button, "button", true);
   button.AddComponent<engine::Button>().AddListener([ref = engine::Ref<Behaviour>(&target), operation] {
     if (ref) (ref.get()->*operation)();
   });
-  Label(UiObject(scene, "Label", button, 0, 0, 280, 100), caption, 40, false);
+  Label(ui::Element(scene, button, "Label", {0, 0}, {280, 100}), caption, 40, false);
   return button;
 }
 
@@ -88,8 +81,8 @@ engine::Template PanelTemplate(const std::string& name) {
             auto& object = scene.CreateObject(name);
             object.AddComponent<engine::RectTransform>().size = {kPanelWidth, kPanelWidth};
             auto& panel = object.AddComponent<game::GoalPanel>();
-            panel.thisImage = &Picture(UiObject(scene, "Icon", object, 0, 15, 70, 70), "");
-            panel.thisText = &Label(UiObject(scene, "Count", object, 0, -40, kPanelWidth, 36), "", 28);
+            panel.thisImage = &Picture(ui::Element(scene, object, "Icon", {0, 15}, {70, 70}), "");
+            panel.thisText = &Label(ui::Element(scene, object, "Count", {0, -40}, {kPanelWidth, 36}), "", 28);
             return object;
           }};
 }
@@ -110,11 +103,11 @@ std::shared_ptr<const engine::AnimatorController> PanelController() {
 engine::GameObject& ResultPanel(engine::Scene& scene, const std::string& name, engine::GameObject& canvas,
                                 const std::string& title) {
   // Full screen, so that the board beneath takes no more input.
-  auto& panel = UiObject(scene, name, canvas, 0, 0, kScreenWidth, kScreenHeight);
+  auto& panel = ui::Element(scene, canvas, name, {0, 0}, {kScreenWidth, kScreenHeight});
   Picture(panel, "panel/dark", true).color.a = 0.5f;
   // Over the start panel's box, which the closing fade brings back.
-  Picture(UiObject(scene, "Box", panel, 0, 80, 620, 560), "panel");
-  Label(UiObject(scene, "Title", panel, 0, 240, 560, 80), title, 56);
+  Picture(ui::Element(scene, panel, "Box", {0, 80}, {620, 560}), "panel");
+  Label(ui::Element(scene, panel, "Title", {0, 240}, {560, 80}), title, 56);
   panel.SetActive(false);
   return panel;
 }
@@ -129,20 +122,20 @@ void AddLevelRules(engine::Scene& scene) {
   auto& hud = scene.CreateObject("RulesCanvas");
   hud.AddComponent<engine::Canvas>().sortingOrder = 5;
 
-  auto& info = UiObject(scene, "GameInfo", hud, 0, 540, 700, 170);
+  auto& info = ui::Element(scene, hud, "GameInfo", {0, 540}, {700, 170});
   Picture(info, "panel");
-  auto& movesLable = UiObject(scene, "MovesLable", info, -250, 45, 180, 40);
+  auto& movesLable = ui::Element(scene, info, "MovesLable", {-250, 45}, {180, 40});
   Label(movesLable, "Moves", 30);
-  auto& timeLable = UiObject(scene, "TimeLable", info, -250, 45, 180, 40);
+  auto& timeLable = ui::Element(scene, info, "TimeLable", {-250, 45}, {180, 40});
   Label(timeLable, "Time", 30);
-  auto& counter = Label(UiObject(scene, "Counter", info, -250, -15, 180, 70), "", 56);
+  auto& counter = Label(ui::Element(scene, info, "Counter", {-250, -15}, {180, 70}), "", 56);
   auto& goalGame = Row(scene, "GoalGameParent", info, 90, 0);
 
-  auto& balance = UiObject(scene, "Score", hud, 230, -560, 240, 70);
-  Picture(UiObject(scene, "Coin", balance, -80, 0, 56, 56), "icon/coin");
-  auto& scoreText = Label(UiObject(scene, "ScoreText", balance, 30, 0, 180, 70), "", 40, false);
+  auto& balance = ui::Element(scene, hud, "Score", {230, -560}, {240, 70});
+  Picture(ui::Element(scene, balance, "Coin", {-80, 0}, {56, 56}), "icon/coin");
+  auto& scoreText = Label(ui::Element(scene, balance, "ScoreText", {30, 0}, {180, 70}), "", 40, false);
 
-  auto& matchTut = UiObject(scene, "MatchTut", hud, 0, -420, 600, 60);
+  auto& matchTut = ui::Element(scene, hud, "MatchTut", {0, -420}, {600, 60});
   Label(matchTut, "Swap two pieces to line up three", 32, false);
   matchTut.SetActive(false);
 
@@ -153,13 +146,13 @@ void AddLevelRules(engine::Scene& scene) {
   goals.goalGameParent = &goalGame;
 
   if (kind == "extraction") {
-    auto& forge = UiObject(scene, "ForgeBar", hud, -50, -560, 300, 60);
+    auto& forge = ui::Element(scene, hud, "ForgeBar", {-50, -560}, {300, 60});
     Picture(forge, "bar/frame");
-    auto& fill = Picture(UiObject(scene, "FilKovka", forge, 0, 0, 280, 44), "bar/forge");
+    auto& fill = Picture(ui::Element(scene, forge, "FilKovka", {0, 0}, {280, 44}), "bar/forge");
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.fillAmount = 0;
     goals.filKovka = &fill;
-    goals.symblKoavka = &Picture(UiObject(scene, "SymblKoavka", forge, -205, 0, 80, 80), "item/empty");
+    goals.symblKoavka = &Picture(ui::Element(scene, forge, "SymblKoavka", {-205, 0}, {80, 80}), "item/empty");
     goals.kovkaSprite = {"item/Armor", "item/Kunay", "item/Shell", "item/Fun",     "item/Knuckle",
                          "item/Sword", "item/Colum", "item/Row",   "item/Ajeclt", "item/Color"};
   }
@@ -167,12 +160,12 @@ void AddLevelRules(engine::Scene& scene) {
   auto& startCanvas = scene.CreateObject("StartCanvas");
   startCanvas.AddComponent<engine::Canvas>().sortingOrder = 10;
   auto controller = PanelController();
-  auto& fadePanel = UiObject(scene, "FadePanel", startCanvas, 0, 0, kScreenWidth, kScreenHeight);
+  auto& fadePanel = ui::Element(scene, startCanvas, "FadePanel", {0, 0}, {kScreenWidth, kScreenHeight});
   Picture(fadePanel, "panel/dark", true).color.a = kFadeAlpha;
   auto& panelAnim = fadePanel.AddComponent<engine::Animator>();
   panelAnim.controller = controller;
-  Picture(UiObject(scene, "Box", fadePanel, 0, 80, 600, 520), "panel");
-  Label(UiObject(scene, "Title", fadePanel, 0, 260, 560, 70), "Goals", 52);
+  Picture(ui::Element(scene, fadePanel, "Box", {0, 80}, {600, 520}), "panel");
+  Label(ui::Element(scene, fadePanel, "Title", {0, 260}, {560, 70}), "Goals", 52);
   goals.goalIntroParent = &Row(scene, "GoalIntroParent", fadePanel, 0, 110);
 
   auto& fadeObject = scene.CreateObject("FadePanelController");
@@ -182,12 +175,12 @@ void AddLevelRules(engine::Scene& scene) {
   ButtonFor(scene, "FadePanelController.OK", fadePanel, -80, fade, &game::FadePanelController::OK, "OK");
 
   if (rewards) {
-    auto& gameInfo = UiObject(scene, "GameInfoPanel", startCanvas, 0, -400, 600, 220);
+    auto& gameInfo = ui::Element(scene, startCanvas, "GameInfoPanel", {0, -400}, {600, 220});
     Picture(gameInfo, "panel", true);
     auto& gameInfoAnim = gameInfo.AddComponent<engine::Animator>();
     gameInfoAnim.controller = controller;
     fade.gameInfoAnim = &gameInfoAnim;
-    Label(UiObject(scene, "Title", gameInfo, 0, 70, 560, 50), "Reward", 40);
+    Label(ui::Element(scene, gameInfo, "Title", {0, 70}, {560, 50}), "Reward", 40);
     goals.winGameParent = &Row(scene, "WinGameParent", gameInfo, 0, -20);
   }
 

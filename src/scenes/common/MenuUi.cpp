@@ -10,8 +10,6 @@ engine::GameObject& Canvas(engine::Scene& scene, const std::string& name, int so
   return canvas;
 }
 
-namespace {
-
 engine::GameObject& Element(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                             engine::Vector2 position, engine::Vector2 size) {
   auto& object = scene.CreateObject(name, &parent);
@@ -19,8 +17,6 @@ engine::GameObject& Element(engine::Scene& scene, engine::GameObject& parent, co
   object.AddComponent<engine::RectTransform>().size = size;
   return object;
 }
-
-}  // namespace
 
 engine::Image& Picture(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                        const std::string& sprite, engine::Vector2 position, engine::Vector2 size, bool raycast) {

@@ -17,6 +17,10 @@ inline constexpr engine::Color kGold{1.f, 0.84f, 0.35f, 1};
 
 engine::GameObject& Canvas(engine::Scene& scene, const std::string& name, int sortingOrder = 0);
 
+// An empty element with its rect, for the parts that a screen lays out itself.
+engine::GameObject& Element(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
+                            engine::Vector2 position, engine::Vector2 size);
+
 // A picture; `raycast` false lets the pointer pass to what lies beneath.
 engine::Image& Picture(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                        const std::string& sprite, engine::Vector2 position, engine::Vector2 size,
