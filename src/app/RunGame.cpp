@@ -5,7 +5,9 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 
+#include "app/DumpOnRequest.h"
 #include "app/ScriptRunner.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/RunLoop.h"
@@ -68,8 +70,14 @@ int RunWindow(engine::Engine& engine, const RunOptions& options) {
   engine.audioMixer = platform->Audio();
   engine.LoadSceneNow(options.firstScene);
   int status = 0;
-  if (options.script.empty()) sdl::RunWindowed(engine, *platform);
-  else status = RunScript(engine, *platform, options, [&] { sdl::ShowScriptFrame(engine, *platform); });
+  if (options.script.empty()) {
+    std::optional<DumpOnRequest> dumps;
+    if (!options.dumpFile.empty()) dumps.emplace(options.dumpFile);
+    sdl::RunWindowed(engine, *platform, [&] {
+      if (dumps) dumps->AfterFrame(engine);
+    });
+    if (dumps) dumps->Write(engine);
+  } else status = RunScript(engine, *platform, options, [&] { sdl::ShowScriptFrame(engine, *platform); });
   engine.Quit();
   engine.audioMixer = nullptr;
   return status;

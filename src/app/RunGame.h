@@ -18,6 +18,7 @@ struct RunOptions {
   std::string script;  // a file, or "-" for standard input
   bool shuffleSequences = false;
   bool echoLog = false;
+  std::filesystem::path dumpFile;  // windowed runs: the state dump on SIGUSR1 and at the end
 };
 
 // The persistent data folder where the platform keeps an app's files, as SDL_GetPrefPath does.

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--shuffle-sequences", options.shuffleSequences,
                "resume timed sequences in a random order each frame (a debug check)");
   cli.add_flag("--echo-log", options.echoLog, "copy the engine log to standard error");
+  cli.add_option("--dump-file", options.dumpFile,
+                 "windowed runs: write the state dump to FILE on SIGUSR1 and when the game ends");
   std::vector<std::string> levelArgs;
   auto* levels = cli.add_subcommand("levels", "level data: levels check [FILE]");
   levels->add_option("args", levelArgs, "check [FILE]");

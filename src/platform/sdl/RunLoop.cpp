@@ -4,7 +4,7 @@
 
 namespace sdl {
 
-void RunWindowed(engine::Engine& engine, SdlPlatform& platform) {
+void RunWindowed(engine::Engine& engine, SdlPlatform& platform, const std::function<void()>& afterFrame) {
   while (!engine.quitRequested()) {
     auto events = platform.Poll(engine.input);
     if (events.paused) engine.SetApplicationPaused(true);
@@ -16,6 +16,7 @@ void RunWindowed(engine::Engine& engine, SdlPlatform& platform) {
     }
     engine.Frame(platform.FrameSeconds());
     platform.Present(engine::BuildDrawList(engine));
+    if (afterFrame) afterFrame();
     platform.WaitForNextFrame();
   }
 }

@@ -1,0 +1,48 @@
+#include "app/DumpOnRequest.h"
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/Dump.h"
+
+namespace app {
+
+namespace {
+
+volatile std::sig_atomic_t requested = 0;
+
+extern "C" void OnDumpSignal(int) { requested = 1; }
+
+}  // namespace
+
+DumpOnRequest::DumpOnRequest(std::filesystem::path file) : file_(std::move(file)) {
+  std::signal(SIGUSR1, OnDumpSignal);
+}
+
+DumpOnRequest::~DumpOnRequest() { std::signal(SIGUSR1, SIG_DFL); }
+
+void DumpOnRequest::AfterFrame(engine::Engine& engine) {
+  if (!requested) return;
+  requested = 0;
+  Write(engine);
+}
+
+void DumpOnRequest::Write(engine::Engine& engine) const {
+  // Written beside the file and renamed over it, so a reader never sees half a dump. The log
+  // and sounds are not consumed: a dump on request must not change what a later one shows.
+  auto temporary = file_;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << engine::StateDump(engine, false).dump(1) << "\n";
+    if (!out.good()) {
+      engine.log.Write("dump failed: cannot write " + temporary.string());
+      return;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, file_, ec);
+  if (ec) engine.log.Write("dump failed: " + ec.message());
+}
+
+}  // namespace app
