@@ -528,6 +528,12 @@ size_t Engine::LiveSequenceCount() const {
   return static_cast<size_t>(std::count_if(runs_.begin(), runs_.end(), [](auto& r) { return !r->done && !r->cancelled; }));
 }
 
+size_t Engine::LiveSequenceCount(const Behaviour& owner) const {
+  return static_cast<size_t>(std::count_if(runs_.begin(), runs_.end(), [&](auto& r) {
+    return r->owner == &owner && !r->done && !r->cancelled;
+  }));
+}
+
 void Engine::ResumeSequences() {
   std::vector<SequenceRun*> due;
   for (auto& run : runs_) {

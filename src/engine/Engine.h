@@ -111,6 +111,7 @@ class Engine {
   void StopSequence(SequenceId id);
   void StopSequences(const Behaviour& owner);
   size_t LiveSequenceCount() const;
+  size_t LiveSequenceCount(const Behaviour& owner) const;  // the sequences that one behaviour runs
 
   // The camera and the screen.
   Camera* mainCamera() const;

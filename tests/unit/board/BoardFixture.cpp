@@ -1,6 +1,6 @@
 #include "BoardFixture.h"
 
-#include "BoardInvariants.h"
+#include "unit/common/BoardInvariants.h"
 
 #include <fstream>
 #include <map>

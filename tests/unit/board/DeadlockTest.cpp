@@ -6,7 +6,7 @@
 #include <set>
 
 #include "BoardFixture.h"
-#include "BoardInvariants.h"
+#include "unit/common/BoardInvariants.h"
 #include "game/board/HitManger.h"
 
 namespace boardtest {

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "BoardFixture.h"
-#include "BoardInvariants.h"
+#include "unit/common/BoardInvariants.h"
 
 namespace boardtest {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "BoardInvariants.h"
+#include "unit/common/BoardInvariants.h"
 #include "game/board/_Board.h"
 #include "scenes/SoundBoard.h"
 #include "scenes/board/LevelBoard.h"

@@ -60,6 +60,7 @@ TEST_F(SequenceTest, RemovingOrDeactivatingTheOwnerEndsItsSequences) {
     engine.LoadSceneNow("Test");
     Frames(5);
     EXPECT_EQ(engine.LiveSequenceCount(), 1u);
+    EXPECT_EQ(engine.LiveSequenceCount(*waiter), 1u);
     Waiter* w = waiter;
     if (remove) {
       engine.Destroy(object);
@@ -69,6 +70,7 @@ TEST_F(SequenceTest, RemovingOrDeactivatingTheOwnerEndsItsSequences) {
     Frames(40);
     EXPECT_EQ(engine.LiveSequenceCount(), 0u);
     if (!remove) {
+      EXPECT_EQ(engine.LiveSequenceCount(*w), 0u);
       EXPECT_EQ(w->resumedAt, 0u);
       object->SetActive(true);
       Frames(40);

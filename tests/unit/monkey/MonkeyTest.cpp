@@ -7,8 +7,11 @@
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/Random.h"
+#include "game/board/FindMatches.h"
+#include "game/board/_Board.h"
 #include "game/save/GameData.h"
 #include "scenes/Scenes.h"
+#include "unit/common/BoardInvariants.h"
 
 namespace {
 
@@ -21,10 +24,40 @@ struct Monkey {
   engine::Engine& engine;
   engine::Random pick;
   int buttonsPressed = 0;
+  long framesRun = 0;
   std::set<std::string> scenesSeen;
+
+  // The board must be whole and free of lines whenever it is quiet: it takes swipes and neither
+  // it, its find passes nor any piece has a timed step pending (a bomb or a hammer blow opens
+  // holes while the board still takes swipes, and refills them a second later).
+  int boardChecks = 0;
+  std::string boardFault;
+  bool boardWasQuiet = false;
 
   // The monkey stays in the game: it never presses the menu's quit button.
   static bool Quits(const engine::GameObject* o) { return o && o->name == "Tutorial.QuitExit"; }
+
+  bool Quiet(const game::_Board& board) const {
+    if (board.currentState != game::GameState::move || engine.LiveSequenceCount(board)) return false;
+    if (auto* finder = board.findMatches.get(); finder && engine.LiveSequenceCount(*finder)) return false;
+    for (game::Dot* piece : boardtest::LivePieces(engine))
+      if (piece->isMatched || engine.LiveSequenceCount(*piece)) return false;
+    return true;
+  }
+
+  void Frame() {
+    engine.Frame(kFrame);
+    ++framesRun;
+    auto* board = engine.FindObjectOfType<game::_Board>();
+    bool quiet = board && Quiet(*board);
+    if (quiet && !boardWasQuiet && boardFault.empty()) {
+      ++boardChecks;
+      boardFault = boardtest::BrokenInvariant(engine, *board);
+      if (boardFault.empty() && board->CheckForMatches()) boardFault = "a line of three stands";
+      if (!boardFault.empty()) boardFault += " at frame " + std::to_string(framesRun);
+    }
+    boardWasQuiet = quiet;
+  }
 
   std::vector<engine::GameObject*> VisibleButtons() const {
     std::vector<engine::GameObject*> found;
@@ -53,14 +86,22 @@ struct Monkey {
       case 3: case 4:  // a tap
         if (Quits(engine.PointerTargetAt(at))) break;
         engine.input.Press(at);
-        engine.Frame(kFrame);
+        Frame();
         engine.input.Release(at);
         break;
-      case 5: case 6: case 7: {  // a swipe in some direction
+      case 5: case 6: case 7: {  // a swipe in some direction, mostly from a piece when there is a board
+        engine::Vector2 to{at.x + pick.Range(-120.f, 120.f), at.y + pick.Range(-120.f, 120.f)};
+        if (auto* board = engine.FindObjectOfType<game::_Board>(); board && pick.Range(0, 4) > 0) {
+          float c = static_cast<float>(pick.Range(0, board->width)), r = static_cast<float>(pick.Range(0, board->heigth));
+          const float steps[4][2] = {{1.5f, 0}, {0, 1.5f}, {-1.5f, 0}, {0, -1.5f}};
+          const float* step = steps[pick.Range(0, 4)];
+          at = engine.WorldToScreen({c, r, 0});
+          to = engine.WorldToScreen({c + step[0], r + step[1], 0});
+        }
         if (Quits(engine.PointerTargetAt(at))) break;
         engine.input.Press(at);
-        engine.Frame(kFrame);
-        engine.input.Release({at.x + pick.Range(-120.f, 120.f), at.y + pick.Range(-120.f, 120.f)});
+        Frame();
+        engine.input.Release(to);
         break;
       }
       case 8:
@@ -68,10 +109,10 @@ struct Monkey {
         engine.SetApplicationPaused(false);
         break;
       default:
-        for (int i = pick.Range(1, 90); i > 0; --i) engine.Frame(kFrame);
+        for (int i = pick.Range(1, 90); i > 0; --i) Frame();
         break;
     }
-    engine.Frame(kFrame);
+    Frame();
     scenesSeen.insert(engine.activeSceneName());
   }
 };
@@ -108,15 +149,19 @@ TEST(Monkey, ThousandsOfRandomActionsOverEveryScreenBreakNothing) {
         ASSERT_TRUE(game::GameData::gameData) << "the save store went away at step " << i;
         std::string broken = BrokenRecord(game::GameData::gameData->saveData);
         ASSERT_EQ(broken, "") << "at step " << i << " in " << engine.activeSceneName();
+        ASSERT_EQ(monkey.boardFault, "") << "at step " << i << " in " << engine.activeSceneName();
         mostObjects = std::max(mostObjects, engine.registry().LiveCount());
         mostSequences = std::max(mostSequences, engine.LiveSequenceCount());
         // Nothing may pile up: a scene holds a few hundred objects and sequences at most.
         ASSERT_LT(engine.registry().LiveCount(), 3000u) << "objects pile up in " << engine.activeSceneName();
         ASSERT_LT(engine.LiveSequenceCount(), 3000u) << "sequences pile up in " << engine.activeSceneName();
       }
-      std::printf("seed %llu: %d steps, %zu scenes, %d buttons, at most %zu objects and %zu sequences\n",
-                  static_cast<unsigned long long>(seed), steps, monkey.scenesSeen.size(), monkey.buttonsPressed,
-                  mostObjects, mostSequences);
+      std::string scenes;
+      for (auto& name : monkey.scenesSeen) scenes += " " + name;
+      std::printf("seed %llu: %d steps, %ld frames, %d buttons, %d quiet boards checked, at most %zu objects and "
+                  "%zu sequences; scenes:%s\n",
+                  static_cast<unsigned long long>(seed), steps, monkey.framesRun, monkey.buttonsPressed, monkey.boardChecks,
+                  mostObjects, mostSequences, scenes.c_str());
       EXPECT_GE(monkey.scenesSeen.size(), 3u) << "the monkey never got far";
       engine.Quit();
     }

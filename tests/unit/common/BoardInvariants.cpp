@@ -1,4 +1,4 @@
-#include "BoardInvariants.h"
+#include "unit/common/BoardInvariants.h"
 
 #include <map>
 
