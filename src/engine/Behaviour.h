@@ -20,7 +20,7 @@ struct Template;
 // contact, on pointer events, when disabled and when the app pauses.
 class Behaviour : public Component {
  public:
-  bool IsBehaviour() const override { return true; }
+  Behaviour() : Component(BehaviourKind{}) {}
 
   virtual void Awake() {}
   virtual void OnEnable() {}

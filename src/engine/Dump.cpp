@@ -54,6 +54,12 @@ Json StateDump(Engine& engine, bool consume) {
   out["log"] = consume ? engine.log.TakeNew() : engine.log.PeekNew();
   out["settings"] = engine.settings.All();
   out["sounds"] = engine.TakeSounds(consume);
+  // Where the world is seen from, so that a player outside the game can find a piece on screen.
+  if (const Camera* cam = engine.mainCamera())
+    out["camera"] = {{"position", JsonVector(cam->transform().position())},
+                     {"orthographicSize", JsonFloat(cam->orthographicSize)}};
+  else
+    out["camera"] = nullptr;
 
   Json objects = Json::array();
   std::map<std::string, std::vector<Json>> sections;

@@ -164,18 +164,9 @@ void Engine::ForEachBehaviour(Fn&& fn, bool activeOnly) {
   }
 }
 
-void Engine::ForEachObject(const std::function<void(GameObject&)>& fn) const {
-  for (Scene* scene : {kept_.get(), active_.get()}) {
-    if (!scene) continue;
-    size_t count = scene->objects_.size();
-    for (size_t i = 0; i < count; ++i) {
-      GameObject& o = *scene->objects_[i];
-      if (!o.removed_ && !o.pending_) fn(o);
-    }
-  }
-}
-
 void Engine::StartAll() {
+  if (!startPending_) return;
+  startPending_ = false;
   ForEachBehaviour([](Behaviour& b) {
     if (b.enabled_ && b.awoken_ && !b.started_) {
       b.started_ = true;
@@ -287,11 +278,13 @@ void Engine::FlushPendingAwake() {
 void Engine::Wake(Behaviour& b) {
   if (b.awoken_) return;
   b.awoken_ = true;
+  startPending_ = true;
   b.Awake();
 }
 
 void Engine::Activate(GameObject& object) {
   if (object.removed_ || object.pending_ || !object.activeInHierarchy()) return;
+  startPending_ = true;
   bool first = !object.awoken_;
   object.awoken_ = true;
   for (size_t c = 0; c < object.components_.size(); ++c) {
@@ -353,6 +346,7 @@ void Engine::OnComponentAdded(GameObject& object, Component& component) {
 }
 
 void Engine::OnEnabledChanged(Behaviour& b) {
+  startPending_ = true;
   GameObject& object = b.gameObject();
   if (!object.awoken_ || object.pending_ || !object.activeInHierarchy()) return;
   if (b.enabled_ && !b.onEnableCalled_) {
@@ -392,6 +386,7 @@ void Engine::Destroy(GameObject* object, float delay) {
 void Engine::MarkRemoved(GameObject& object) {
   if (object.removed_) return;
   object.removed_ = true;
+  GameObject::HierarchyChanged();
   registry_.Remove(object.id_);
   removed_.push_back(&object);
   for (GameObject* child : object.transform.children()) MarkRemoved(*child);

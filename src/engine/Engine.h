@@ -103,7 +103,8 @@ class Engine {
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
   GameObject* FindByName(std::string_view name) const;
   // Every object of the kept set, then of the active scene, in order; removed ones skipped.
-  void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+  template <class Fn>
+  void ForEachObject(Fn&& fn) const;
   const ObjectRegistry& registry() const { return registry_; }
 
   // Sequences.
@@ -180,12 +181,26 @@ class Engine {
   SequenceId nextSequence_ = 1;
   int resuming_ = 0;
   ObjectHandle pressTarget_;
+  bool startPending_ = true;  // a behaviour may be waiting for its Start: woken, enabled or activated since the last walk
   std::vector<std::string> sounds_;
   size_t soundsTaken_ = 0;
   std::unique_ptr<PhysicsWorld> physics_;
   Scene* buildTarget_ = nullptr;
   bool quitRequested_ = false;
 };
+
+// Walked several times a frame by the engine itself, so a template rather than a std::function.
+template <class Fn>
+void Engine::ForEachObject(Fn&& fn) const {
+  for (Scene* scene : {kept_.get(), active_.get()}) {
+    if (!scene) continue;
+    size_t count = scene->objects_.size();
+    for (size_t i = 0; i < count; ++i) {
+      GameObject& o = *scene->objects_[i];
+      if (!o.removed_ && !o.pending_) fn(o);
+    }
+  }
+}
 
 template <class T>
 T* Engine::FindObjectOfType() const {

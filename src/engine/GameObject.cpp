@@ -21,15 +21,19 @@ Engine& GameObject::engine() const { return scene_->engine(); }
 const ObjectRegistry& GameObject::registry() const { return scene_->engine().registry(); }
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->transform.parent())
-    if (!o->activeSelf_ || o->removed_) return false;
-  return true;
+  if (activeKnownAt_ != hierarchyVersion_) {
+    const GameObject* parent = transform.parent();
+    activeInHierarchy_ = activeSelf_ && !removed_ && (!parent || parent->activeInHierarchy());
+    activeKnownAt_ = hierarchyVersion_;
+  }
+  return activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_ || removed_) return;
   bool before = activeInHierarchy();
   activeSelf_ = active;
+  HierarchyChanged();
   if (before != activeInHierarchy()) engine().OnActiveChanged(*this, !before);
 }
 

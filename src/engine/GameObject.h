@@ -30,13 +30,13 @@ class Component {
   Component() = default;
   explicit Component(BuiltinKind kind) : builtin_(kind) {}
   BuiltinKind builtin() const { return builtin_; }
+  bool IsBehaviour() const { return behaviour_; }
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
   Engine& engine() const;
-  virtual bool IsBehaviour() const { return false; }
   // Built-ins that play over time (animators, audio sources) advance here once a frame.
   virtual void Tick(float /*scaledSeconds*/, float /*realSeconds*/) {}
 
@@ -44,6 +44,14 @@ class Component {
   friend class GameObject;
   GameObject* owner_ = nullptr;
   BuiltinKind builtin_ = BuiltinKind::None;
+
+ protected:
+  // Asked of every component in every walk over the scene, so a flag rather than a virtual call.
+  struct BehaviourKind {};
+  explicit Component(BehaviourKind) : behaviour_(true) {}
+
+ private:
+  bool behaviour_ = false;
 };
 
 // A built-in declares its kind: `static constexpr BuiltinKind kind = ...;`.
@@ -99,6 +107,14 @@ class GameObject {
   bool pending_ = false;  // made, and waiting until the tree being built is complete
   bool removed_ = false;
   std::vector<std::unique_ptr<Component>> components_;
+
+  // Every walk over the scene asks each object whether it is active in the hierarchy; the answer
+  // is kept until something anywhere changes an active flag, a parent or a removal.
+  static void HierarchyChanged() { ++hierarchyVersion_; }
+  inline static uint64_t hierarchyVersion_ = 1;
+  mutable uint64_t activeKnownAt_ = 0;
+  mutable bool activeInHierarchy_ = false;
+  friend class Transform;
 };
 
 template <class T, class... Args>

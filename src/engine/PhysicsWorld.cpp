@@ -21,6 +21,7 @@ struct BodyRecord {
   ObjectHandle object;
   Vector2 synced;  // where the body was last put or left the object
   float syncedRotation = 0;
+  uint64_t seenInSync = 0;  // the last Sync that found its collider on an active object
 };
 
 // Two areas in contact, the one made first first; ordered by when they were made, so contacts are
@@ -42,6 +43,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
   Engine& engine;
   b2World world;
   std::unordered_map<Collider2D*, BodyRecord> bodies;
+  uint64_t syncs = 0;
   std::set<Pair> touching;   // pairs of areas overlapping where at least one is a trigger
   std::vector<Pair> begun;   // in this step, in the order Box2D found them
   uint64_t nextSerial = 1;
@@ -110,11 +112,12 @@ struct PhysicsWorld::Impl : b2ContactListener {
   }
 
   void Sync() {
-    std::set<Collider2D*> seen;
+    ++syncs;
     engine.ForEachObject([&](GameObject& o) {
       if (!o.activeInHierarchy()) return;
-      for (auto* collider : o.GetComponents<Collider2D>()) {
-        seen.insert(collider);
+      for (auto& component : o.components()) {
+        if (component->builtin() != BuiltinKind::Collider2D) continue;
+        auto* collider = static_cast<Collider2D*>(component.get());
         auto it = bodies.find(collider);
         if (it != bodies.end() && it->second.object.get() != &o) {
           DestroyBody(it);  // a new collider where a removed one was
@@ -122,9 +125,11 @@ struct PhysicsWorld::Impl : b2ContactListener {
         }
         if (it == bodies.end()) {
           CreateBody(*collider);
+          bodies[collider].seenInSync = syncs;
           continue;
         }
         BodyRecord& rec = it->second;
+        rec.seenInSync = syncs;
         Vector3 p = o.transform.position();
         float r = o.transform.rotation();
         if (!(p.xy() == rec.synced) || r != rec.syncedRotation) {
@@ -142,7 +147,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
     });
     std::vector<std::pair<uint64_t, Collider2D*>> gone;
     for (auto& [collider, rec] : bodies)
-      if (!seen.count(collider)) gone.emplace_back(rec.serial, collider);
+      if (rec.seenInSync != syncs) gone.emplace_back(rec.serial, collider);
     std::sort(gone.begin(), gone.end());
     for (auto& [serial, collider] : gone) DestroyBody(bodies.find(collider));
   }

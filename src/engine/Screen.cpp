@@ -11,8 +11,8 @@ namespace {
 void VisitTree(GameObject& o, const std::function<void(GameObject&)>& fn) {
   if (o.removed() || !o.activeSelf()) return;
   fn(o);
-  auto children = o.transform.children();
-  for (GameObject* child : children) VisitTree(*child, fn);
+  const auto& children = o.transform.children();
+  for (size_t i = 0; i < children.size(); ++i) VisitTree(*children[i], fn);
 }
 
 bool TakesPointer(const GameObject& o) {

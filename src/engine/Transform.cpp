@@ -55,6 +55,7 @@ void Transform::SetParent(GameObject* parent, bool worldPositionStays) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &owner_), siblings.end());
   }
   parent_ = parent;
+  GameObject::HierarchyChanged();
   if (parent_) parent_->transform.children_.push_back(&owner_);
   if (worldPositionStays) {
     SetPosition(world);

@@ -48,7 +48,8 @@ class SwipeBot {
 
   game::_Board* Board() const { return engine_.FindObjectOfType<game::_Board>(); }
 
-  static int Score(Tags tags, int w, int h, int c, int r, int dc, int dr) {
+  // Scores the swap on the board's tags, which it swaps back before it returns.
+  static int Score(Tags& tags, int w, int h, int c, int r, int dc, int dr) {
     static const std::set<std::string> weapons = {"sword", "kick", "knuckle", "kunay", "Punch", "fun"};
     if (tags[c][r].empty() || tags[c + dc][r + dr].empty()) return 0;
     std::swap(tags[c][r], tags[c + dc][r + dr]);
@@ -64,6 +65,7 @@ class SwipeBot {
       }
     int score = 0;
     for (auto [x, y] : matched) score += weapons.count(tags[x][y]) ? 10 : 1;
+    std::swap(tags[c][r], tags[c + dc][r + dr]);
     return score;
   }
 
