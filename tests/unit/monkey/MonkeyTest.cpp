@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <unistd.h>
 
 #include "engine/Engine.h"
@@ -134,7 +135,14 @@ std::string BrokenRecord(const game::SaveData& r) {
 TEST(Monkey, ThousandsOfRandomActionsOverEveryScreenBreakNothing) {
   const char* env = std::getenv("OF_MONKEY_STEPS");
   const int steps = env ? std::atoi(env) : 2500;
-  for (uint64_t seed : {1u, 2u, 3u}) {
+  // OF_MONKEY_SEEDS="4 5" picks other monkeys, e.g. one a process for a long run on several cores.
+  std::vector<uint64_t> seeds{1, 2, 3};
+  if (const char* chosen = std::getenv("OF_MONKEY_SEEDS")) {
+    seeds.clear();
+    std::istringstream in(chosen);
+    for (uint64_t seed; in >> seed;) seeds.push_back(seed);
+  }
+  for (uint64_t seed : seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     auto dir = std::filesystem::temp_directory_path() / ("of-monkey-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
     std::filesystem::remove_all(dir);
