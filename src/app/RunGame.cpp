@@ -7,8 +7,11 @@
 #include <iostream>
 #include <optional>
 
+#include "app/ClipLengths.h"
 #include "app/DumpOnRequest.h"
+#include "app/Recorder.h"
 #include "app/ScriptRunner.h"
+#include "game/localisation/SystemLanguage.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/RunLoop.h"
 #include "platform/sdl/SoftwareCanvas.h"
@@ -53,29 +56,87 @@ int RunHeadless(engine::Engine& engine, const RunOptions& options) {
     return 2;
   }
   headless::HeadlessPlatform platform(sdl::SoftwareScreenshots(engine.log));
+  ClipLengths lengths;
+  engine.audioMixer = &lengths;
   engine.LoadSceneNow(options.firstScene);
-  int status = RunScript(engine, platform, options);
+  std::optional<DumpOnRequest> dumps;
+  if (!options.dumpFile.empty()) dumps.emplace(options.dumpFile);
+  int status = RunScript(engine, platform, options, [&] {
+    if (dumps) dumps->AfterFrame(engine);
+  });
+  if (dumps) dumps->Write(engine);
   engine.Quit();
+  engine.audioMixer = nullptr;
   return status;
 }
 
-int RunWindow(engine::Engine& engine, const RunOptions& options) {
+// The language code that gives the game the language it uses here, for a replay elsewhere.
+std::string LanguageCode(const std::string& override) {
+  switch (game::DeviceSystemLanguage(override)) {
+    case game::SystemLanguage::English: return "en";
+    case game::SystemLanguage::Russian: return "ru";
+    case game::SystemLanguage::Ukrainian: return "uk";
+    case game::SystemLanguage::Unknown: break;
+  }
+  return "unknown";
+}
+
+// A recording that cannot be written is told once and play goes on without it.
+struct RecordingFile {
+  std::ofstream file;
+  std::optional<Recorder> recorder;
+};
+
+void StartRecording(RecordingFile& recording, const RunOptions& options, const std::filesystem::path& dataDir,
+                    uint64_t seed, engine::Log& log) {
+  RecordingStart start;
+  start.scene = options.firstScene;
+  start.seed = seed;
+  start.language = options.game.language;
+  std::vector<std::string> problems;
+  start.files = ReadDataFiles(dataDir, problems);
+  if (!options.game.worldFile.empty()) {
+    start.world = ReadSmallFile(options.game.worldFile, kMaxRecordedFileBytes);
+    if (!start.world) problems.push_back("the level data is not in the recording: unreadable or larger than 1 MiB");
+  }
+  for (const std::string& problem : problems) log.Write("recording: " + problem);
+  recording.file.open(options.record, std::ios::binary | std::ios::trunc);
+  recording.recorder.emplace(recording.file, options.record.string(), start, log, std::cerr);
+}
+
+int RunWindow(engine::Engine& engine, const RunOptions& options, RecordingFile& recording) {
   std::string error;
   auto platform = sdl::SdlPlatform::Open(engine.log, error);
   if (!platform) {
     std::cerr << error << "\n";
     return 1;
   }
-  // Sources that play as the first scene wakes need the sound device already.
-  engine.audioMixer = platform->Audio();
+  // Sources that play as the first scene wakes need the sound device already. Without one, the
+  // sounds still last as long as they would with it.
+  ClipLengths lengths;
+  engine.audioMixer = platform->Audio() ? platform->Audio() : &lengths;
   engine.LoadSceneNow(options.firstScene);
   int status = 0;
   if (options.script.empty()) {
     std::optional<DumpOnRequest> dumps;
     if (!options.dumpFile.empty()) dumps.emplace(options.dumpFile);
-    sdl::RunWindowed(engine, *platform, [&] {
+    sdl::WindowedHooks hooks;
+    hooks.afterFrame = [&] {
       if (dumps) dumps->AfterFrame(engine);
-    });
+    };
+    if (Recorder* recorder = recording.recorder ? &*recording.recorder : nullptr) {
+      // Every frame of a recorded session is one of the replay's: 1/60 s, with what input one
+      // script line gives.
+      hooks.fixedFrameSeconds = headless::HeadlessPlatform::frameSeconds;
+      platform->GateInput([recorder](const engine::InputState& input) { return recorder->IsOneStep(input); });
+      hooks.onPause = [recorder](bool paused) { recorder->Paused(paused); };
+      hooks.beforeFrame = [recorder, &engine] {
+        Recorder::Strip(engine.input);
+        recorder->Frame(engine.input);
+      };
+    }
+    sdl::RunWindowed(engine, *platform, hooks);
+    if (recording.recorder) recording.recorder->Finish();
     if (dumps) dumps->Write(engine);
   } else status = RunScript(engine, *platform, options, [&] { sdl::ShowScriptFrame(engine, *platform); });
   engine.Quit();
@@ -92,14 +153,23 @@ int RunGame(const RunOptions& options) {
                 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   eo.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
   eo.shuffleSequences = options.shuffleSequences;
+  RunOptions run = options;
+  bool recording = !options.record.empty() && !options.headless && options.script.empty();
+  // The language is settled here, so that the session and its replay elsewhere use the same one.
+  if (recording) run.game.language = LanguageCode(options.game.language);
   engine::Engine engine(eo);
   engine.log.EchoTo(options.echoLog);
-  scenes::RegisterScenes(engine, options.game);
+  scenes::RegisterScenes(engine, run.game);
   if (!engine.HasScene(options.firstScene)) {
     std::cerr << "unknown scene " << options.firstScene << "\n";
     return 2;
   }
-  return options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
+  if (options.headless) return RunHeadless(engine, run);
+  // The data folder's files are taken as the session finds them, before the first scene reads
+  // and writes them.
+  RecordingFile record;
+  if (recording) StartRecording(record, run, eo.dataDir, eo.seed, engine.log);
+  return RunWindow(engine, run, record);
 }
 
 }  // namespace app

@@ -18,7 +18,8 @@ struct RunOptions {
   std::string script;  // a file, or "-" for standard input
   bool shuffleSequences = false;
   bool echoLog = false;
-  std::filesystem::path dumpFile;  // windowed runs: the state dump on SIGUSR1 and at the end
+  std::filesystem::path dumpFile;  // the state dump on SIGUSR1 and when the run ends
+  std::filesystem::path record;    // windowed runs: the session as a script (Recorder)
 };
 
 // The persistent data folder where the platform keeps an app's files, as SDL_GetPrefPath does.

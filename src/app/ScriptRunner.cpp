@@ -163,8 +163,16 @@ int ScriptRunner::RunLine(const std::string& text, int line) {
     engine_.input.keysPressed.insert(arg(0));
     Frames(1);
   } else if (cmd == "hold") {
-    int n;
-    if (argc != 2 || !ParseInt(arg(1), n) || n < 0 || n > kMaxFrames) return usage("hold NAME N");
+    int n = 0;
+    bool edge = argc == 2 && (arg(1) == "down" || arg(1) == "up");
+    if (argc != 2 || (!edge && (!ParseInt(arg(1), n) || n < 0 || n > kMaxFrames)))
+      return usage("hold NAME N | hold NAME down|up");
+    // `down` and `up` run no frame: the button stays as they leave it for the commands after.
+    if (edge) {
+      if (arg(1) == "down") engine_.input.buttonsHeld.insert(arg(0));
+      else engine_.input.buttonsHeld.erase(arg(0));
+      return 0;
+    }
     engine_.input.buttonsHeld.insert(arg(0));
     Frames(n);
     engine_.input.buttonsHeld.erase(arg(0));

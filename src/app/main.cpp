@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/LevelsCommand.h"
+#include "app/ReplayCommand.h"
 #include "app/RunGame.h"
 #include "app/SaveCommands.h"
 
@@ -21,14 +22,20 @@ int main(int argc, char** argv) {
   cli.add_flag("--shuffle-sequences", options.shuffleSequences,
                "resume timed sequences in a random order each frame (a debug check)");
   cli.add_flag("--echo-log", options.echoLog, "copy the engine log to standard error");
-  cli.add_option("--dump-file", options.dumpFile,
-                 "windowed runs: write the state dump to FILE on SIGUSR1 and when the game ends");
+  cli.add_option("--dump-file", options.dumpFile, "write the state dump to FILE on SIGUSR1 and when the game ends");
+  cli.add_option("--record", options.record,
+                 "windowed runs: write the session to FILE as a script, for a bug report (olympus-forge replay FILE)");
   std::vector<std::string> levelArgs;
   auto* levels = cli.add_subcommand("levels", "level data: levels check [FILE]");
   levels->add_option("args", levelArgs, "check [FILE]");
   std::vector<std::string> saveArgs;
   auto* save = cli.add_subcommand("save", "save files: save dump FILE | save new FILE | save from-json IN OUT");
   save->add_option("args", saveArgs, "dump FILE | new FILE | from-json IN OUT");
+
+  std::string replayFile, replayDump;
+  auto* replay = cli.add_subcommand("replay", "replay FILE [--dump OUT]: play a recorded session headless, print its final state");
+  replay->add_option("file", replayFile, "a recording made with --record")->required();
+  replay->add_option("--dump", replayDump, "write the final state dump to OUT instead of printing it");
 
   try {
     cli.parse(argc, argv);
@@ -40,6 +47,7 @@ int main(int argc, char** argv) {
   }
   if (*levels) return app::RunLevelsCommand(levelArgs, std::cout, std::cerr);
   if (*save) return RunSaveCommand(saveArgs, std::cout, std::cerr);
+  if (*replay) return app::RunReplayCommand(replayFile, replayDump, std::cout, std::cerr);
   options.dataDir = dataDir;
   options.game.assetsDir = app::FindAssetsDir("/proc/self/exe");
   options.game.worldFile = world;

@@ -4,19 +4,25 @@
 
 namespace sdl {
 
-void RunWindowed(engine::Engine& engine, SdlPlatform& platform, const std::function<void()>& afterFrame) {
+void RunWindowed(engine::Engine& engine, SdlPlatform& platform, const WindowedHooks& hooks) {
+  auto pause = [&](bool paused) {
+    engine.SetApplicationPaused(paused);
+    if (hooks.onPause) hooks.onPause(paused);
+  };
   while (!engine.quitRequested()) {
     auto events = platform.Poll(engine.input);
-    if (events.paused) engine.SetApplicationPaused(true);
-    if (events.resumed) engine.SetApplicationPaused(false);
+    if (events.paused) pause(true);
+    if (events.resumed) pause(false);
     if (events.quit) return;
     if (platform.inBackground()) {
       platform.WaitForEvents();
       continue;
     }
-    engine.Frame(platform.FrameSeconds());
+    float seconds = platform.FrameSeconds();
+    if (hooks.beforeFrame) hooks.beforeFrame();
+    engine.Frame(hooks.fixedFrameSeconds > 0 ? hooks.fixedFrameSeconds : seconds);
     platform.Present(engine::BuildDrawList(engine));
-    if (afterFrame) afterFrame();
+    if (hooks.afterFrame) hooks.afterFrame();
     platform.WaitForNextFrame();
   }
 }

@@ -7,10 +7,19 @@
 
 namespace sdl {
 
+// What a caller adds to the windowed loop.
+struct WindowedHooks {
+  // Above 0, every frame steps exactly this much game time instead of the real frame time, as a
+  // recorded session must for its replay to run the same frames.
+  float fixedFrameSeconds = 0;
+  std::function<void(bool paused)> onPause;  // the app went to the background or came back
+  std::function<void()> beforeFrame;         // the frame's input is set
+  std::function<void()> afterFrame;
+};
+
 // Plays in the window until the player closes it or the game quits: events become input, the
-// engine runs a frame of the real (clamped) time, and the frame is painted; `afterFrame` runs
-// after each frame.
-void RunWindowed(engine::Engine& engine, SdlPlatform& platform, const std::function<void()>& afterFrame = {});
+// engine runs a frame of the real (clamped) time, and the frame is painted.
+void RunWindowed(engine::Engine& engine, SdlPlatform& platform, const WindowedHooks& hooks = {});
 
 // After each frame that a script runs: shows it in the window. The script's input stands; closing
 // the window ends the script.

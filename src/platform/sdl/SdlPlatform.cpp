@@ -15,6 +15,22 @@ constexpr float kScreenShare = 0.92f;       // of the display that a new window 
 constexpr int kMinimumWidth = 180;
 
 double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+// The events that the input mapper turns into input.
+bool ChangesInput(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    case SDL_KEYUP: return true;
+    case SDL_KEYDOWN: return e.key.keysym.sym != SDLK_F11;
+    case SDL_WINDOWEVENT: return e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+    default: return false;
+  }
+}
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(engine::Log& log, std::string& error) {
@@ -107,7 +123,9 @@ engine::Platform::Events SdlPlatform::Poll(engine::InputState& input) {
     dirty_ = true;
   };
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  std::deque<SDL_Event> earlier;
+  earlier.swap(waiting_);
+  while (NextEvent(e, input, earlier)) {
     switch (e.type) {
       case SDL_QUIT:
       case SDL_APP_TERMINATING:
@@ -136,6 +154,26 @@ engine::Platform::Events SdlPlatform::Poll(engine::InputState& input) {
     }
   }
   return events;
+}
+
+bool SdlPlatform::NextEvent(SDL_Event& e, const engine::InputState& input, std::deque<SDL_Event>& earlier) {
+  for (;;) {
+    if (!earlier.empty()) {
+      e = earlier.front();
+      earlier.pop_front();
+    } else if (!SDL_PollEvent(&e)) {
+      return false;
+    }
+    if (!gate_ || !ChangesInput(e)) return true;
+    if (waiting_.empty()) {
+      engine::InputState tried = input;
+      InputMapper mapper = mapper_;
+      if (e.type == SDL_WINDOWEVENT) mapper.ReleaseAll(tried);
+      else mapper.Apply(e, tried, geometry_);
+      if (gate_(tried)) return true;
+    }
+    waiting_.push_back(e);
+  }
 }
 
 float SdlPlatform::FrameSeconds() {

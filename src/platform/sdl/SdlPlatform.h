@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +39,10 @@ class SdlPlatform : public engine::Platform {
   void WaitForNextFrame();
   // Sleeps until something happens, while the app is in the background.
   void WaitForEvents();
+  // While set, Poll lets an input event through only when `admits` accepts the input it would
+  // leave; that event and every input event after it wait, in order, for the next polls.
+  using InputGate = std::function<bool(const engine::InputState&)>;
+  void GateInput(InputGate admits) { gate_ = std::move(admits); }
 
   static constexpr float maxFrameSeconds = 0.1f;  // a longer stall counts as this much game time
 
@@ -44,6 +50,7 @@ class SdlPlatform : public engine::Platform {
   SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, engine::Log& log);
   void UpdateGeometry();
   void ToggleFullscreen();
+  bool NextEvent(SDL_Event& event, const engine::InputState& input, std::deque<SDL_Event>& earlier);
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
@@ -56,6 +63,8 @@ class SdlPlatform : public engine::Platform {
   bool dirty_ = true;
   bool background_ = false;
   Uint64 frameStart_ = 0;
+  InputGate gate_;
+  std::deque<SDL_Event> waiting_;
 };
 
 }  // namespace sdl

@@ -1,0 +1,137 @@
+#include "app/Recorder.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ostream>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+constexpr int kMaxIdle = 60 * 60 * 60 * 24;  // the most that one `frames` line runs
+
+enum class Step { None, Idle, Move, Press, Release, Key };
+
+bool Same(const engine::InputState& a, const engine::InputState& b) {
+  return a.pointer.x == b.pointer.x && a.pointer.y == b.pointer.y && a.pointerHeld == b.pointerHeld &&
+         a.pointerPressed == b.pointerPressed && a.pointerReleased == b.pointerReleased &&
+         a.secondaryPressed == b.secondaryPressed && a.keysPressed == b.keysPressed && a.buttonsHeld == b.buttonsHeld;
+}
+
+// Which one command turns `before` into `now`; named buttons aside, which `hold` lines set.
+Step Classify(const engine::InputState& before, const engine::InputState& now) {
+  engine::InputState base = before;
+  base.buttonsHeld = now.buttonsHeld;
+  auto after = [&](auto change) {
+    engine::InputState s = base;
+    change(s);
+    return Same(s, now);
+  };
+  if (Same(base, now)) return Step::Idle;
+  if (after([&](engine::InputState& s) { s.Move(now.pointer); })) return Step::Move;
+  if (after([&](engine::InputState& s) { s.Press(now.pointer); })) return Step::Press;
+  if (after([&](engine::InputState& s) { s.Release(now.pointer); })) return Step::Release;
+  if (now.keysPressed.size() == 1 && after([&](engine::InputState& s) { s.keysPressed = now.keysPressed; }))
+    return Step::Key;
+  return Step::None;
+}
+
+// A name as one script word: quoted when it holds a space or would start a comment; empty when
+// no word can hold it.
+std::string Word(const std::string& name) {
+  bool writable = !name.empty() && std::none_of(name.begin(), name.end(), [](char c) {
+    return c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+  });
+  if (!writable) return "";
+  if (name.find(' ') != std::string::npos || name[0] == '#') return '"' + name + '"';
+  return name;
+}
+
+// The shortest text that reads back as the same float.
+std::string Number(float v) {
+  char text[32];
+  auto res = std::to_chars(text, text + sizeof text, v);
+  return std::string(text, res.ptr);
+}
+
+std::string At(const char* command, engine::Vector2 p) {
+  return std::string(command) + " " + Number(p.x) + " " + Number(p.y) + " screen";
+}
+
+}  // namespace
+
+Recorder::Recorder(std::ostream& out, std::string name, const RecordingStart& start, engine::Log& log,
+                   std::ostream& err)
+    : out_(out), name_(std::move(name)), log_(log), err_(err) {
+  std::ostringstream text;
+  WriteRecordingStart(text, start);
+  std::string block = text.str();
+  block.pop_back();
+  WriteLine(block);
+}
+
+Recorder::~Recorder() { Finish(); }
+
+void Recorder::Strip(engine::InputState& input) {
+  input.secondaryPressed = false;
+  for (auto* names : {&input.keysPressed, &input.buttonsHeld})
+    std::erase_if(*names, [](const std::string& name) { return Word(name).empty(); });
+}
+
+bool Recorder::IsOneStep(engine::InputState input) const {
+  Strip(input);
+  return Classify(last_, input) != Step::None;
+}
+
+void Recorder::Paused(bool paused) {
+  FlushIdle();
+  WriteLine(paused ? "pause" : "resume");
+}
+
+void Recorder::Frame(const engine::InputState& input) {
+  std::vector<std::string> lines;
+  for (const std::string& name : input.buttonsHeld)
+    if (!last_.buttonsHeld.count(name)) lines.push_back("hold " + Word(name) + " down");
+  for (const std::string& name : last_.buttonsHeld)
+    if (!input.buttonsHeld.count(name)) lines.push_back("hold " + Word(name) + " up");
+  // The window lets through one step a frame, so Step::None does not reach here.
+  switch (Classify(last_, input)) {
+    case Step::Move: lines.push_back(At("move", input.pointer)); break;
+    case Step::Press: lines.push_back(At("press", input.pointer)); break;
+    case Step::Release: lines.push_back(At("release", input.pointer)); break;
+    case Step::Key: lines.push_back("key " + Word(*input.keysPressed.begin())); break;
+    case Step::Idle:
+    case Step::None: break;
+  }
+  bool runsItself = !lines.empty() && lines.back().compare(0, 5, "hold ") != 0;
+  if (!lines.empty()) {
+    FlushIdle();
+    for (const std::string& line : lines) WriteLine(line);
+  }
+  if (!runsItself && ++idle_ == kMaxIdle) FlushIdle();
+  last_ = input;
+  last_.EndFrame();
+}
+
+void Recorder::Finish() { FlushIdle(); }
+
+void Recorder::FlushIdle() {
+  if (idle_ == 0) return;
+  WriteLine("frames " + std::to_string(idle_));
+  idle_ = 0;
+}
+
+void Recorder::WriteLine(const std::string& line) {
+  if (failed_) return;
+  // Flushed at once: the session that a bug report needs may be one that ends in a crash.
+  out_ << line << '\n';
+  out_.flush();
+  if (out_) return;
+  failed_ = true;
+  std::string message = "recording stopped: cannot write " + name_;
+  log_.Write(message);
+  err_ << message << "\n";
+}
+
+}  // namespace app

@@ -1,0 +1,89 @@
+#include "app/ReplayCommand.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+
+#include "app/Recording.h"
+#include "app/RunGame.h"
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder of its own, gone with this object.
+struct TemporaryFolder {
+  fs::path path;
+  TemporaryFolder() {
+    std::string name = (fs::temp_directory_path() / "olympus-forge-replay-XXXXXX").string();
+    if (mkdtemp(name.data())) path = name;
+  }
+  ~TemporaryFolder() {
+    std::error_code ec;
+    if (!path.empty()) fs::remove_all(path, ec);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+};
+
+bool WriteFile(const fs::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return out.good();
+}
+
+}  // namespace
+
+int RunReplayCommand(const fs::path& file, const fs::path& dumpFile, std::ostream& out, std::ostream& err) {
+  auto text = ReadSmallFile(file, kMaxRecordingBytes);
+  if (!text) {
+    err << "cannot read " << file.string() << " (or it is larger than 256 MiB)\n";
+    return 2;
+  }
+  std::string error;
+  auto recording = ParseRecording(*text, error);
+  if (!recording) {
+    err << file.string() << ": " << error << "\n";
+    return 2;
+  }
+  TemporaryFolder folder;
+  if (folder.path.empty()) {
+    err << "cannot make a temporary folder\n";
+    return 1;
+  }
+  RunOptions options;
+  options.headless = true;
+  options.dataDir = folder.path / "data";
+  options.firstScene = recording->start.scene;
+  options.seed = recording->start.seed;
+  options.seeded = true;
+  options.game.language = recording->start.language;
+  options.game.assetsDir = FindAssetsDir("/proc/self/exe");
+  options.script = (folder.path / "session.txt").string();
+  options.dumpFile = dumpFile.empty() ? folder.path / "dump.json" : dumpFile;
+  std::string script;
+  for (const std::string& line : recording->script) script += line + "\n";
+  std::error_code ec;
+  bool ready = fs::create_directory(options.dataDir, ec) && WriteFile(options.script, script);
+  // Only the names the game keeps are written, each under the fresh folder.
+  for (const auto& [name, bytes] : recording->start.files) ready = ready && WriteFile(options.dataDir / name, bytes);
+  if (recording->start.world) {
+    options.game.worldFile = folder.path / "world.json";
+    ready = ready && WriteFile(options.game.worldFile, *recording->start.world);
+  }
+  if (!ready) {
+    err << "cannot write the replay's files in " << folder.path.string() << "\n";
+    return 1;
+  }
+  int status = RunGame(options);
+  if (dumpFile.empty()) {
+    auto dump = ReadSmallFile(options.dumpFile, kMaxRecordingBytes);
+    if (dump) out << *dump;
+    else err << "the replay wrote no state dump\n";
+  }
+  return status;
+}
+
+}  // namespace app
