@@ -1,15 +1,36 @@
 #pragma once
 
-#include <functional>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/Engine.h"
+#include "engine/Graphics.h"
 
 namespace engine {
 
-class Engine;
+namespace detail {
+template <class Fn>
+void VisitShownTree(GameObject& o, Fn& fn) {
+  if (o.removed() || !o.activeSelf()) return;
+  fn(o);
+  const auto& children = o.transform.children();
+  for (size_t i = 0; i < children.size(); ++i) VisitShownTree(*children[i], fn);
+}
+}  // namespace detail
 
 // Visits every shown object on a canvas in drawing order: canvases by sorting order, each tree
 // depth first, parents before children, earlier siblings first. The last one visited is on top.
-void ForEachCanvasObject(const Engine& engine, const std::function<void(GameObject&)>& fn);
+// Walked for the pointer every frame, so a template rather than a std::function.
+template <class Fn>
+void ForEachCanvasObject(const Engine& engine, Fn&& fn) {
+  std::vector<std::pair<int, GameObject*>> roots;
+  engine.ForEachObject([&](GameObject& o) {
+    if (o.transform.parent() == nullptr && o.activeSelf())
+      if (auto* canvas = o.GetComponent<Canvas>()) roots.emplace_back(canvas->sortingOrder, &o);
+  });
+  std::stable_sort(roots.begin(), roots.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (auto& [order, root] : roots) detail::VisitShownTree(*root, fn);
+}
 
 }  // namespace engine

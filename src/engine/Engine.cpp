@@ -205,8 +205,11 @@ void Engine::RunFixedSteps() {
 void Engine::AdvanceAnimatorsAndSounds() {
   ForEachObject([&](GameObject& o) {
     if (!o.activeInHierarchy()) return;
-    for (size_t c = 0; c < o.components_.size() && !o.removed_; ++c)
-      o.components_[c]->Tick(clock.deltaTime, clock.unscaledDeltaTime);
+    for (size_t c = 0; c < o.components_.size() && !o.removed_; ++c) {
+      Component& component = *o.components_[c];
+      if (component.builtin() == BuiltinKind::Animator || component.builtin() == BuiltinKind::AudioSource)
+        component.Tick(clock.deltaTime, clock.unscaledDeltaTime);
+    }
   });
   FlushPendingAwake();
 }

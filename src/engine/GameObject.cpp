@@ -20,12 +20,10 @@ GameObject::~GameObject() {
 Engine& GameObject::engine() const { return scene_->engine(); }
 const ObjectRegistry& GameObject::registry() const { return scene_->engine().registry(); }
 
-bool GameObject::activeInHierarchy() const {
-  if (activeKnownAt_ != hierarchyVersion_) {
-    const GameObject* parent = transform.parent();
-    activeInHierarchy_ = activeSelf_ && !removed_ && (!parent || parent->activeInHierarchy());
-    activeKnownAt_ = hierarchyVersion_;
-  }
+bool GameObject::FindActiveInHierarchy() const {
+  const GameObject* parent = transform.parent();
+  activeInHierarchy_ = activeSelf_ && !removed_ && (!parent || parent->activeInHierarchy());
+  activeKnownAt_ = hierarchyVersion_;
   return activeInHierarchy_;
 }
 

@@ -37,7 +37,8 @@ class Component {
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
   Engine& engine() const;
-  // Built-ins that play over time (animators, audio sources) advance here once a frame.
+  // Built-ins that play over time (animators and audio sources, the only ones the engine ticks)
+  // advance here once a frame.
   virtual void Tick(float /*scaledSeconds*/, float /*realSeconds*/) {}
 
  private:
@@ -70,7 +71,9 @@ class GameObject {
   Transform transform{*this};
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const {
+    return activeKnownAt_ == hierarchyVersion_ ? activeInHierarchy_ : FindActiveInHierarchy();
+  }
   void SetActive(bool active);
   bool CompareTag(std::string_view t) const { return tag == t; }
 
@@ -111,6 +114,7 @@ class GameObject {
   // Every walk over the scene asks each object whether it is active in the hierarchy; the answer
   // is kept until something anywhere changes an active flag, a parent or a removal.
   static void HierarchyChanged() { ++hierarchyVersion_; }
+  bool FindActiveInHierarchy() const;
   inline static uint64_t hierarchyVersion_ = 1;
   mutable uint64_t activeKnownAt_ = 0;
   mutable bool activeInHierarchy_ = false;

@@ -222,3 +222,12 @@ void PhysicsWorld::Forget(GameObject& object) {
 size_t PhysicsWorld::BodyCount() const { return impl_->bodies.size(); }
 
 }  // namespace engine
+
+// Box2D reads the wall clock several times for every island of every step, for a profile that
+// the game never reads; on the arena's busy stage those reads were a fifth of the frame. The
+// library calls its timer through the dynamic linker, so these definitions take its place. They
+// live here so that every program with physics links them. (Were Box2D linked statically, the
+// link would fail on the duplicates rather than go unnoticed.)
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }

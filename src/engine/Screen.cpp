@@ -8,13 +8,6 @@
 namespace engine {
 
 namespace {
-void VisitTree(GameObject& o, const std::function<void(GameObject&)>& fn) {
-  if (o.removed() || !o.activeSelf()) return;
-  fn(o);
-  const auto& children = o.transform.children();
-  for (size_t i = 0; i < children.size(); ++i) VisitTree(*children[i], fn);
-}
-
 bool TakesPointer(const GameObject& o) {
   if (auto* image = o.GetComponent<Image>(); image && image->enabled && image->raycastTarget) return true;
   if (auto* text = o.GetComponent<Text>(); text && text->enabled && text->raycastTarget) return true;
@@ -28,16 +21,6 @@ bool HasPointerHandler(const GameObject& o) {
   return false;
 }
 }  // namespace
-
-void ForEachCanvasObject(const Engine& engine, const std::function<void(GameObject&)>& fn) {
-  std::vector<std::pair<int, GameObject*>> roots;
-  engine.ForEachObject([&](GameObject& o) {
-    if (o.transform.parent() == nullptr && o.activeSelf())
-      if (auto* canvas = o.GetComponent<Canvas>()) roots.emplace_back(canvas->sortingOrder, &o);
-  });
-  std::stable_sort(roots.begin(), roots.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  for (auto& [order, root] : roots) VisitTree(*root, fn);
-}
 
 Camera* Engine::mainCamera() const {
   Camera* first = nullptr;
