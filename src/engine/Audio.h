@@ -6,6 +6,9 @@
 
 namespace engine {
 
+// The two kinds of sound whose loudness the player sets apart.
+enum class AudioGroup { Music, Effects };
+
 // What a sound back end does for the audio sources; the engine runs without one (headless).
 class AudioMixer {
  public:
@@ -16,6 +19,10 @@ class AudioMixer {
   virtual void SetMute(const void* source, bool mute, float volume) = 0;
   // Length of a clip in seconds; 0 when the clip is unknown.
   virtual float ClipLength(const std::string& clip) const = 0;
+  // The player's loudness for a group, 0 to 1, heard at once on what plays: it scales each source's
+  // own volume and leaves mute alone. The back end knows which of its clips are music; one
+  // without volumes ignores this.
+  virtual void SetGroupVolume(AudioGroup, float) {}
 };
 
 class AudioSource : public Component {

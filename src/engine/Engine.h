@@ -25,6 +25,7 @@ class AudioMixer;
 class Behaviour;
 class Camera;
 class Collider2D;
+class Display;
 class PhysicsWorld;
 
 using SceneBuilder = std::function<void(Scene&)>;
@@ -61,6 +62,7 @@ class Engine {
   Log log;
   InputState input;
   AudioMixer* audioMixer = nullptr;  // none when headless
+  Display* display = nullptr;        // none when headless
   const std::filesystem::path& dataDir() const { return options_.dataDir; }
 
   // Scenes.
