@@ -8,7 +8,7 @@ namespace {
 
 struct Registry {
   std::vector<std::string> names;
-  std::unordered_map<std::string_view, Picture (*)()> makers;
+  std::unordered_map<std::string_view, const art::PictureMaker*> makers;
 };
 
 const Registry& TheRegistry() {
@@ -19,7 +19,7 @@ const Registry& TheRegistry() {
                       art::UiPictures(), art::IconPictures(), art::BackgroundPictures(), art::TitlePictures()}) {
       for (const art::PictureMaker& m : list) {
         r.names.emplace_back(m.name);
-        r.makers.emplace(m.name, m.make);
+        r.makers.emplace(m.name, &m);
       }
     }
     return r;
@@ -27,8 +27,10 @@ const Registry& TheRegistry() {
   return registry;
 }
 
+constexpr int kPlaceholderSize = 32;
+
 Picture Placeholder() {
-  constexpr int kSize = 32;
+  constexpr int kSize = kPlaceholderSize;
   Picture pic{kSize, kSize, std::vector<uint32_t>(kSize * kSize)};
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) pic.pixels[y * kSize + x] = ((x / 8 + y / 8) % 2) ? 0xFF00FFFFu : 0x000000FFu;
@@ -43,5 +45,11 @@ const std::vector<std::string>& PictureNames() { return TheRegistry().names; }
 Picture MakePicture(std::string_view name) {
   const auto& makers = TheRegistry().makers;
   const auto it = makers.find(name);
-  return it == makers.end() ? Placeholder() : it->second();
+  return it == makers.end() ? Placeholder() : it->second->make();
+}
+
+PictureExtent PictureSize(std::string_view name) {
+  const auto& makers = TheRegistry().makers;
+  const auto it = makers.find(name);
+  return it == makers.end() ? PictureExtent{kPlaceholderSize, kPlaceholderSize} : PictureExtent{it->second->width, it->second->height};
 }

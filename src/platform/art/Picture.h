@@ -11,8 +11,15 @@ struct Picture {
   std::vector<uint32_t> pixels;
 };
 
+struct PictureExtent {
+  int width = 0, height = 0;
+  bool operator==(const PictureExtent&) const = default;
+};
+
 // Every picture the art module makes, in a fixed order.
 const std::vector<std::string>& PictureNames();
 
 // An unknown name gives a magenta and black checker, so a missing picture shows on screen.
 Picture MakePicture(std::string_view name);
+// The size MakePicture gives, without making the picture.
+PictureExtent PictureSize(std::string_view name);

@@ -74,7 +74,7 @@ void BuildGallery(engine::Scene& scene) {
     float cx = left + grid.cellWidth * (static_cast<float>(i % static_cast<size_t>(grid.columns)) + 0.5f);
     float cellTop = top - kHeader - grid.cellHeight * static_cast<float>(i / static_cast<size_t>(grid.columns));
     // Each picture keeps its own proportions inside its square.
-    Picture picture = MakePicture(name);
+    PictureExtent picture = PictureSize(name);
     float longest = static_cast<float>(std::max({picture.width, picture.height, 1}));
     engine::Vector2 size{box * static_cast<float>(picture.width) / longest, box * static_cast<float>(picture.height) / longest};
 

@@ -51,6 +51,7 @@ TEST(Pictures, EveryPictureIsShadedHasItsShapeAndTheSetFitsTheMemoryBudget) {
     ASSERT_GT(pic.width, 0);
     ASSERT_GT(pic.height, 0);
     ASSERT_EQ(pic.pixels.size(), size_t(pic.width) * pic.height);
+    EXPECT_EQ(PictureSize(name), (PictureExtent{pic.width, pic.height})) << "the listed size is not the made one";
     bytes += pic.pixels.size() * sizeof(uint32_t);
     const std::set<uint32_t> colours(pic.pixels.begin(), pic.pixels.end());
     const size_t clear = std::count_if(pic.pixels.begin(), pic.pixels.end(), [](uint32_t p) { return Alpha(p) == 0; });
@@ -101,6 +102,7 @@ TEST(Pictures, AnUnknownNameGivesTheMagentaPlaceholder) {
     ASSERT_GT(pic.height, 0) << name;
     const std::set<uint32_t> colours(pic.pixels.begin(), pic.pixels.end());
     EXPECT_EQ(colours, (std::set<uint32_t>{0xFF00FFFFu, 0x000000FFu})) << name;
+    EXPECT_EQ(PictureSize(name), (PictureExtent{pic.width, pic.height})) << name;
   }
 }
 

@@ -121,7 +121,9 @@ Picture Splash() {
   return c.Finish();
 }
 
-constexpr PictureMaker kPictures[] = {{"background/main", Main}, {"background/map", Map}, {"background/splash", Splash}};
+constexpr PictureMaker kPictures[] = {{"background/main", Main, kWidth, kHeight},
+                                      {"background/map", Map, kWidth, kHeight},
+                                      {"background/splash", Splash, kWidth, kHeight}};
 
 }  // namespace
 

@@ -7,9 +7,11 @@
 
 namespace art {
 
+// The size is listed with the maker so that a picture's size is known without making it.
 struct PictureMaker {
   const char* name;
   Picture (*make)();
+  int width, height;
 };
 
 std::span<const PictureMaker> PiecePictures();

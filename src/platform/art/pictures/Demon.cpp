@@ -100,7 +100,9 @@ Picture PortraitOfDemon() {
   return MakePortrait([](Canvas& c) { DrawDemon(c, false); }, kHead + Vec2{0, 4}, 1.45f, Hex(0xE05A10), true);
 }
 
-constexpr PictureMaker kPictures[] = {{"demon", Walk}, {"demon/attack", Attack}, {"portrait/demon", PortraitOfDemon}};
+constexpr PictureMaker kPictures[] = {{"demon", Walk, kWidth, kHeight},
+                                      {"demon/attack", Attack, kWidth, kHeight},
+                                      {"portrait/demon", PortraitOfDemon, kPortraitSize, kPortraitSize}};
 
 }  // namespace
 

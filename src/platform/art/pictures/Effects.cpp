@@ -6,14 +6,17 @@ namespace art {
 
 namespace {
 
+constexpr int kCometWidth = 112, kCometHeight = 64;
+constexpr int kSuperSize = 160, kCoinSize = 48, kExplosionSize = 128;
+
 struct Flame {
   Rgba outer, middle, core;
 };
 
 // A ball of fire flying right (or left when mirrored) with its tail behind it.
 Picture Comet(const Flame& f, bool leftward) {
-  Canvas c(112, 64);
-  if (leftward) c.view = {{112, 0}, 1, true};
+  Canvas c(kCometWidth, kCometHeight);
+  if (leftward) c.view = {{kCometWidth, 0}, 1, true};
   const Vec2 head{78, 32};
   Rng rng(leftward ? 5 : 3);
   const auto tail = Capsule{head, {6, 32}, 19, 3} | Capsule{head, {14, 20}, 13, 2} | Capsule{head, {16, 45}, 12, 2};
@@ -34,7 +37,7 @@ Picture EnemyFireball() { return Comet({Hex(0x6A10C0), Hex(0xC03AF0), Hex(0x9AFF
 
 Picture SuperAttack() {
   // The hero's hammer hurled in a blaze of forge fire.
-  Canvas c = Square(160);
+  Canvas c = Square(kSuperSize);
   Rng rng(9);
   AnyOf<Capsule> tongues;
   for (int i = 0; i < 14; ++i) {
@@ -50,13 +53,13 @@ Picture SuperAttack() {
 }
 
 Picture Coin() {
-  Canvas c = Square(48);
+  Canvas c = Square(kCoinSize);
   DrawCoin(c);
   return c.Finish();
 }
 
 Picture Explosion() {
-  Canvas c = Square(128);
+  Canvas c = Square(kExplosionSize);
   Rng rng(17);
   AnyOf<Circle> smoke;
   for (int i = 0; i < 9; ++i) smoke.parts.push_back(Circle{Vec2{50, 50} + Polar(i * 0.7f, rng.Range(26, 34)), rng.Range(11, 16)});
@@ -76,8 +79,11 @@ Picture Explosion() {
   return c.Finish();
 }
 
-constexpr PictureMaker kPictures[] = {{"fireball", Fireball},   {"superatt", SuperAttack}, {"enemyfireball", EnemyFireball},
-                                      {"coin", Coin},           {"explosion", Explosion}};
+constexpr PictureMaker kPictures[] = {{"fireball", Fireball, kCometWidth, kCometHeight},
+                                      {"superatt", SuperAttack, kSuperSize, kSuperSize},
+                                      {"enemyfireball", EnemyFireball, kCometWidth, kCometHeight},
+                                      {"coin", Coin, kCoinSize, kCoinSize},
+                                      {"explosion", Explosion, kExplosionSize, kExplosionSize}};
 
 }  // namespace
 

@@ -277,14 +277,28 @@ template <God (*Make)()>
 Picture Portrait() { return PortraitOf(Make()); }
 
 constexpr PictureMaker kPictures[] = {
-    {"god/Ares", FigureOf<Ares>},           {"god/Apollon", FigureOf<Apollon>},     {"god/Aphrodite", FigureOf<Aphrodite>},
-    {"god/Athena", FigureOf<Athena>},       {"god/Dionysos", FigureOf<Dionysos>},   {"god/Artemis", FigureOf<Artemis>},
-    {"god/Hermes", FigureOf<Hermes>},       {"god/Demeter", FigureOf<Demeter>},     {"god/Poseidon", FigureOf<Poseidon>},
-    {"god/Leah", FigureOf<Leah>},           {"god/Kronos", FigureOf<Kronos>},
-    {"portrait/Ares", Portrait<Ares>},      {"portrait/Apollon", Portrait<Apollon>}, {"portrait/Aphrodite", Portrait<Aphrodite>},
-    {"portrait/Athena", Portrait<Athena>},  {"portrait/Dionysos", Portrait<Dionysos>}, {"portrait/Artemis", Portrait<Artemis>},
-    {"portrait/Hermes", Portrait<Hermes>},  {"portrait/Demeter", Portrait<Demeter>}, {"portrait/Poseidon", Portrait<Poseidon>},
-    {"portrait/Leah", Portrait<Leah>},      {"portrait/Kronos", Portrait<Kronos>},
+    {"god/Ares", FigureOf<Ares>, kWidth, kHeight},
+    {"god/Apollon", FigureOf<Apollon>, kWidth, kHeight},
+    {"god/Aphrodite", FigureOf<Aphrodite>, kWidth, kHeight},
+    {"god/Athena", FigureOf<Athena>, kWidth, kHeight},
+    {"god/Dionysos", FigureOf<Dionysos>, kWidth, kHeight},
+    {"god/Artemis", FigureOf<Artemis>, kWidth, kHeight},
+    {"god/Hermes", FigureOf<Hermes>, kWidth, kHeight},
+    {"god/Demeter", FigureOf<Demeter>, kWidth, kHeight},
+    {"god/Poseidon", FigureOf<Poseidon>, kWidth, kHeight},
+    {"god/Leah", FigureOf<Leah>, kWidth, kHeight},
+    {"god/Kronos", FigureOf<Kronos>, kWidth, kHeight},
+    {"portrait/Ares", Portrait<Ares>, kPortraitSize, kPortraitSize},
+    {"portrait/Apollon", Portrait<Apollon>, kPortraitSize, kPortraitSize},
+    {"portrait/Aphrodite", Portrait<Aphrodite>, kPortraitSize, kPortraitSize},
+    {"portrait/Athena", Portrait<Athena>, kPortraitSize, kPortraitSize},
+    {"portrait/Dionysos", Portrait<Dionysos>, kPortraitSize, kPortraitSize},
+    {"portrait/Artemis", Portrait<Artemis>, kPortraitSize, kPortraitSize},
+    {"portrait/Hermes", Portrait<Hermes>, kPortraitSize, kPortraitSize},
+    {"portrait/Demeter", Portrait<Demeter>, kPortraitSize, kPortraitSize},
+    {"portrait/Poseidon", Portrait<Poseidon>, kPortraitSize, kPortraitSize},
+    {"portrait/Leah", Portrait<Leah>, kPortraitSize, kPortraitSize},
+    {"portrait/Kronos", Portrait<Kronos>, kPortraitSize, kPortraitSize},
 };
 
 }  // namespace

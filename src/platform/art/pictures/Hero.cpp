@@ -113,7 +113,11 @@ Picture Forge() {
 }
 
 constexpr PictureMaker kPictures[] = {
-    {"hero", Idle}, {"hero/attack", Attack}, {"hero/hurt", Hurt}, {"hero/forge", Forge}};
+    {"hero", Idle, kWidth, kHeight},
+    {"hero/attack", Attack, kWidth, kHeight},
+    {"hero/hurt", Hurt, kWidth, kHeight},
+    {"hero/forge", Forge, kWidth, kHeight},
+};
 
 }  // namespace
 

@@ -63,8 +63,13 @@ Picture Close() {
 }
 
 constexpr PictureMaker kPictures[] = {
-    {"icon/life", Life}, {"icon/ambrosia", Ambrosia}, {"icon/coin", CoinIcon}, {"icon/sound", Sound},
-    {"icon/menu", Menu}, {"icon/info", Info},         {"icon/close", Close},
+    {"icon/life", Life, kIcon, kIcon},
+    {"icon/ambrosia", Ambrosia, kIcon, kIcon},
+    {"icon/coin", CoinIcon, kIcon, kIcon},
+    {"icon/sound", Sound, kIcon, kIcon},
+    {"icon/menu", Menu, kIcon, kIcon},
+    {"icon/info", Info, kIcon, kIcon},
+    {"icon/close", Close, kIcon, kIcon},
 };
 
 }  // namespace

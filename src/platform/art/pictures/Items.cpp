@@ -126,9 +126,17 @@ Picture Empty() {
 }
 
 constexpr PictureMaker kPictures[] = {
-    {"item/Colum", Colum}, {"item/Row", Row},     {"item/Ajeclt", Ajeclt},   {"item/Color", ColorItem},
-    {"item/Armor", Armor}, {"item/Kunay", Kunay}, {"item/Shell", Shell},     {"item/Fun", Fun},
-    {"item/Knuckle", Knuckle}, {"item/Sword", Sword}, {"item/empty", Empty},
+    {"item/Colum", Colum, kItem, kItem},
+    {"item/Row", Row, kItem, kItem},
+    {"item/Ajeclt", Ajeclt, kItem, kItem},
+    {"item/Color", ColorItem, kItem, kItem},
+    {"item/Armor", Armor, kItem, kItem},
+    {"item/Kunay", Kunay, kItem, kItem},
+    {"item/Shell", Shell, kItem, kItem},
+    {"item/Fun", Fun, kItem, kItem},
+    {"item/Knuckle", Knuckle, kItem, kItem},
+    {"item/Sword", Sword, kItem, kItem},
+    {"item/empty", Empty, kItem, kItem},
 };
 
 }  // namespace

@@ -70,7 +70,11 @@ Picture Color() {
 }
 
 constexpr PictureMaker kPictures[] = {
-    {"special/row", Row}, {"special/colum", Colum}, {"special/wrapped", Wrapped}, {"special/color", Color}};
+    {"special/row", Row, kCell, kCell},
+    {"special/colum", Colum, kCell, kCell},
+    {"special/wrapped", Wrapped, kCell, kCell},
+    {"special/color", Color, kCell, kCell},
+};
 
 }  // namespace
 

@@ -123,9 +123,17 @@ Picture ColorBomb() {
 }
 
 constexpr PictureMaker kPictures[] = {
-    {"piece/sword", Sword},   {"piece/kick", Kick},   {"piece/knuckle", Knuckle}, {"piece/kunay", Kunay},
-    {"piece/Punch", Punch},   {"piece/fun", Fun},     {"piece/armor", Armor},     {"piece/shell", Shell},
-    {"piece/block", Block},   {"piece/save", Save},   {"piece/Color", ColorBomb},
+    {"piece/sword", Sword, kCell, kCell},
+    {"piece/kick", Kick, kCell, kCell},
+    {"piece/knuckle", Knuckle, kCell, kCell},
+    {"piece/kunay", Kunay, kCell, kCell},
+    {"piece/Punch", Punch, kCell, kCell},
+    {"piece/fun", Fun, kCell, kCell},
+    {"piece/armor", Armor, kCell, kCell},
+    {"piece/shell", Shell, kCell, kCell},
+    {"piece/block", Block, kCell, kCell},
+    {"piece/save", Save, kCell, kCell},
+    {"piece/Color", ColorBomb, kCell, kCell},
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace art {
 
 Picture MakePortrait(const std::function<void(Canvas&)>& draw, Vec2 head, float zoom, Rgba aura, bool mirror) {
-  Canvas c = Square(160);
+  Canvas c = Square(kPortraitSize);
   const View frame = c.view;
   const Vec2 mid{50, 50};
   // A glowing ground with twelve faint rays round the head.

@@ -6,8 +6,9 @@
 
 namespace art {
 
-// A 160-pixel bronze medallion showing a figure's head: `draw` paints the figure in its own
+// A bronze medallion showing a figure's head: `draw` paints the figure in its own
 // 100-unit frame, where its head is at `head`; `zoom` enlarges it; mirrored figures face left.
+constexpr int kPortraitSize = 160;
 Picture MakePortrait(const std::function<void(Canvas&)>& draw, Vec2 head, float zoom, Rgba aura, bool mirror);
 
 }  // namespace art

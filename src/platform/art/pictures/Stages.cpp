@@ -125,7 +125,9 @@ Picture Extraction() {
   return c.Finish();
 }
 
-constexpr PictureMaker kPictures[] = {{"stage/hello", Hello}, {"stage/arena", Arena}, {"stage/extraction", Extraction}};
+constexpr PictureMaker kPictures[] = {{"stage/hello", Hello, kWidth, kHeight},
+                                      {"stage/arena", Arena, kWidth, kHeight},
+                                      {"stage/extraction", Extraction, kWidth, kHeight}};
 
 }  // namespace
 

@@ -7,6 +7,7 @@ namespace art {
 namespace {
 
 constexpr int kCell = 80;
+constexpr int kParticle = 32;
 constexpr Vec2 kMid{50, 50};
 
 Picture Background() {
@@ -97,7 +98,7 @@ Picture Hint() {
 }
 
 Picture Particle(Rgba colour) {
-  Canvas c = Square(32);
+  Canvas c = Square(kParticle);
   c.Fill(Circle{kMid, 34}, Radial{kMid, 50, Ramp{{0, WithAlpha(colour, 0.9f)}, {0.45f, WithAlpha(colour, 0.45f)}, {1, WithAlpha(colour, 0)}}}, 6);
   c.Fill(Star(kMid, 4, 44, 7), WithAlpha(Lighten(colour, 0.5f), 0.9f), 2, 1, Blend::Add);
   c.Fill(Circle{kMid, 12}, Radial{kMid, 12, Ramp{kWhite, WithAlpha(Lighten(colour, 0.6f), 0)}}, 3);
@@ -110,9 +111,15 @@ Picture ParticleGreen() { return Particle(Hex(0x4AE05A)); }
 Picture ParticleGold() { return Particle(Hex(0xFFC030)); }
 
 constexpr PictureMaker kPictures[] = {
-    {"tile/background", Background}, {"tile/breakable", Breakable},   {"tile/lock", Lock},
-    {"tile/ice", Ice},               {"hint", Hint},                   {"particle/red", ParticleRed},
-    {"particle/blue", ParticleBlue}, {"particle/green", ParticleGreen}, {"particle/gold", ParticleGold},
+    {"tile/background", Background, kCell, kCell},
+    {"tile/breakable", Breakable, kCell, kCell},
+    {"tile/lock", Lock, kCell, kCell},
+    {"tile/ice", Ice, kCell, kCell},
+    {"hint", Hint, kCell, kCell},
+    {"particle/red", ParticleRed, kParticle, kParticle},
+    {"particle/blue", ParticleBlue, kParticle, kParticle},
+    {"particle/green", ParticleGreen, kParticle, kParticle},
+    {"particle/gold", ParticleGold, kParticle, kParticle},
 };
 
 }  // namespace

@@ -41,7 +41,7 @@ Picture Title() {
 }  // namespace
 
 std::span<const PictureMaker> TitlePictures() {
-  static constexpr PictureMaker kPictures[] = {{"title", Title}};
+  static constexpr PictureMaker kPictures[] = {{"title", Title, kWidth, kHeight}};
   return kPictures;
 }
 

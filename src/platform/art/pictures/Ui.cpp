@@ -7,26 +7,34 @@ namespace art {
 
 namespace {
 
+constexpr int kMark = 64;   // stars and the padlock
+constexpr int kDisc = 96;   // the timer and the round button
+constexpr int kNode = 120, kFinger = 100, kWhiteSquare = 4;
+constexpr int kPanelWidth = 640, kPanelHeight = 400;
+constexpr int kVeilWidth = 180, kVeilHeight = 320;
+constexpr int kButtonWidth = 280, kButtonHeight = 96;
+
 Picture StarLit() {
-  Canvas c = Square(64);
+  Canvas c = Square(kMark);
   DrawStar(c, true);
   return c.Finish();
 }
 
 Picture StarEmpty() {
-  Canvas c = Square(64);
+  Canvas c = Square(kMark);
   DrawStar(c, false);
   return c.Finish();
 }
 
 Picture Lock() {
-  Canvas c = Square(64);
+  Canvas c = Square(kMark);
   DrawPadlock(c);
   return c.Finish();
 }
 
 // Bars are 320 × 44 frames; the fills are 304 × 28 and sit 8 pixels in from the frame's corner.
 constexpr int kBarWidth = 320, kBarHeight = 44, kFillInset = 8;
+constexpr int kFillWidth = kBarWidth - 2 * kFillInset, kFillHeight = kBarHeight - 2 * kFillInset;
 
 Picture BarFrame() {
   Canvas c(kBarWidth, kBarHeight);
@@ -42,7 +50,7 @@ Picture BarFrame() {
 }
 
 Picture BarFill(Rgba colour) {
-  Canvas c(kBarWidth - 2 * kFillInset, kBarHeight - 2 * kFillInset);
+  Canvas c(kFillWidth, kFillHeight);
   const RoundBox fill{{152, 14}, {152, 14}, 0};
   c.Fill(fill, Linear{{0, 0}, {0, 28}, Ramp{{0, Lighten(colour, 0.45f)}, {0.45f, colour}, {1, Darken(colour, 0.45f)}}});
   // Slanted stripes, 24 pixels apart.
@@ -61,7 +69,7 @@ Picture BarForge() { return BarFill(Hex(0xFF8A1A)); }
 
 Picture Timer() {
   // A round fiery disc the battle empties as the enemy's attack draws near, with an hourglass.
-  Canvas c = Square(96);
+  Canvas c = Square(kDisc);
   const Circle disc{{50, 50}, 44};
   c.Fill(disc, Radial{{44, 40}, 56, Ramp{{0, Hex(0xFFD060)}, {0.5f, Hex(0xF06A18)}, {1, Hex(0xA01E0E)}}});
   c.Fill(Stroke(Circle{{50, 50}, 38}, 2), WithAlpha(Hex(0x5A1008), 0.5f));
@@ -88,8 +96,8 @@ AnyOf<Capsule> Meander(Vec2 from, Vec2 along, Vec2 across, float s, int cells) {
 
 Picture Panel() {
   // Veined marble framed in bronze, with a Greek key round the edge.
-  constexpr float w = 640, h = 400;
-  Canvas c{int(w), int(h)};
+  constexpr float w = kPanelWidth, h = kPanelHeight;
+  Canvas c{kPanelWidth, kPanelHeight};
   const RoundBox outer{{w / 2, h / 2}, {w / 2 - 6, h / 2 - 6}, 26};
   const RoundBox face = RoundBox{{w / 2, h / 2}, {w / 2 - 26, h / 2 - 26}, 12};
   c.Fill(Move(outer, {0, 5}), WithAlpha(kBlack, 0.45f), 12);
@@ -124,7 +132,7 @@ Picture Panel() {
 
 Picture PanelDark() {
   // A dimming veil for behind panels, darker at the edges; it is stretched over the screen.
-  constexpr int w = 180, h = 320;
+  constexpr int w = kVeilWidth, h = kVeilHeight;
   Canvas c(w, h);
   c.Fill(c.Everything(), Radial{{w / 2.f, h / 2.f}, 190, Ramp{{0, Hex(0x0A0612, 0.55f)}, {1, Hex(0x0A0612, 0.85f)}}});
   return c.Finish();
@@ -133,8 +141,8 @@ Picture PanelDark() {
 enum class ButtonState { Up, Pressed, Disabled };
 
 Picture Button(ButtonState state) {
-  constexpr float w = 280, h = 96;
-  Canvas c{int(w), int(h)};
+  constexpr float w = kButtonWidth, h = kButtonHeight;
+  Canvas c{kButtonWidth, kButtonHeight};
   const bool down = state == ButtonState::Pressed;
   const RoundBox body{{w / 2, h / 2 - 4 + (down ? 3 : 0)}, {w / 2 - 8, h / 2 - 12}, 30};
   Rgba base = Hex(0xE8A830);
@@ -151,7 +159,7 @@ Picture ButtonPressed() { return Button(ButtonState::Pressed); }
 Picture ButtonDisabled() { return Button(ButtonState::Disabled); }
 
 Picture ButtonRound() {
-  Canvas c = Square(96);
+  Canvas c = Square(kDisc);
   DrawToken(c, Circle{{50, 47}, 40}, Look{Hex(0xD8963A), 3.5f, 4, 4, true, 0.65f});
   c.Fill(Stroke(Circle{{50, 47}, 33}, 1.8f), WithAlpha(Hex(0xFFE0A0), 0.5f));
   return c.Finish();
@@ -159,7 +167,7 @@ Picture ButtonRound() {
 
 Picture MapNode() {
   // A marble medallion ringed with gold and laurel; the level's number is written over it.
-  Canvas c = Square(120);
+  Canvas c = Square(kNode);
   const Vec2 mid{50, 48};
   c.Fill(Move(Circle{mid, 44}, {0, 4}), WithAlpha(kBlack, 0.45f), 6);
   c.Fill(Circle{mid, 44}, Linear{{10, 4}, {90, 92}, Gold()});
@@ -174,7 +182,7 @@ Picture MapNode() {
 
 Picture Finger() {
   // The tutorial's hand; the tip of the index finger is near the top left corner.
-  Canvas c(100, 100);
+  Canvas c(kFinger, kFinger);
   c.view = {{-8, -4}, 0.8f, false};
   const auto turn = [](auto s) { return Turn(std::move(s), -0.55f, Vec2{50, 60}); };
   const auto index = turn(Capsule{{50, 6}, {50, 60}, 8});
@@ -190,15 +198,27 @@ Picture Finger() {
   return c.Finish();
 }
 
-Picture White() { return Picture{4, 4, std::vector<uint32_t>(16, 0xFFFFFFFFu)}; }
+Picture White() { return Picture{kWhiteSquare, kWhiteSquare, std::vector<uint32_t>(kWhiteSquare * kWhiteSquare, 0xFFFFFFFFu)}; }
 
 constexpr PictureMaker kPictures[] = {
-    {"star", StarLit},         {"star/empty", StarEmpty},          {"lock", Lock},
-    {"bar/frame", BarFrame},   {"bar/hp", BarHp},                  {"bar/armor", BarArmor},
-    {"bar/xp", BarXp},         {"bar/forge", BarForge},            {"timer", Timer},
-    {"panel", Panel},          {"panel/dark", PanelDark},          {"button", ButtonUp},
-    {"button/pressed", ButtonPressed}, {"button/disabled", ButtonDisabled}, {"button/round", ButtonRound},
-    {"finger", Finger},        {"map/node", MapNode},              {"white", White},
+    {"star", StarLit, kMark, kMark},
+    {"star/empty", StarEmpty, kMark, kMark},
+    {"lock", Lock, kMark, kMark},
+    {"bar/frame", BarFrame, kBarWidth, kBarHeight},
+    {"bar/hp", BarHp, kFillWidth, kFillHeight},
+    {"bar/armor", BarArmor, kFillWidth, kFillHeight},
+    {"bar/xp", BarXp, kFillWidth, kFillHeight},
+    {"bar/forge", BarForge, kFillWidth, kFillHeight},
+    {"timer", Timer, kDisc, kDisc},
+    {"panel", Panel, kPanelWidth, kPanelHeight},
+    {"panel/dark", PanelDark, kVeilWidth, kVeilHeight},
+    {"button", ButtonUp, kButtonWidth, kButtonHeight},
+    {"button/pressed", ButtonPressed, kButtonWidth, kButtonHeight},
+    {"button/disabled", ButtonDisabled, kButtonWidth, kButtonHeight},
+    {"button/round", ButtonRound, kDisc, kDisc},
+    {"finger", Finger, kFinger, kFinger},
+    {"map/node", MapNode, kNode, kNode},
+    {"white", White, kWhiteSquare, kWhiteSquare},
 };
 
 }  // namespace
