@@ -91,7 +91,8 @@ void Engine::SwapTo(std::unique_ptr<Scene> next) {
   FlushPendingAwake();
   StartAll();
   FlushPendingAwake();
-  FinalizeRemoved();  // objects that removed themselves while the scene started
+  FinalizeRemoved();  // objects that removed themselves, or kept ones, while the scene started
+  kept_->EraseFreed();
   active_->EraseFreed();
 }
 

@@ -25,6 +25,12 @@ class Store : public Recorder {
   }
 };
 Store* Store::first = nullptr;
+
+// Takes over what the scene before left behind for it.
+class Heir : public engine::Behaviour {
+ public:
+  void Start() override { Destroy(engine().FindByName("Bequest")); }
+};
 }  // namespace
 
 TEST_F(EngineTest, KeptObjectSurvivesSceneChangeAndALaterOneRemovesItself) {
@@ -50,6 +56,16 @@ TEST_F(EngineTest, KeptObjectSurvivesSceneChangeAndALaterOneRemovesItself) {
   EXPECT_EQ(engine.activeSceneName(), "Two");
   engine.Quit();
   EXPECT_EQ(Store::first, nullptr);
+}
+
+TEST_F(EngineTest, KeptObjectRemovedAsTheNextSceneStartsLeavesNothingBehind) {
+  engine.RegisterScene("One", [](engine::Scene& s) { s.engine().DontDestroyOnLoad(s.CreateObject("Bequest")); });
+  engine.RegisterScene("Two", [](engine::Scene& s) { s.CreateObject("Heir").AddComponent<Heir>(); });
+  engine.LoadSceneNow("One");
+  engine.LoadScene("Two");
+  Frames(3);
+  EXPECT_EQ(engine.FindByName("Bequest"), nullptr);
+  EXPECT_NE(engine.FindByName("Heir"), nullptr);
 }
 
 TEST_F(EngineTest, BackgroundLoadReportsProgressAndActivatesWhenBuilt) {
