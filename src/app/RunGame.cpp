@@ -12,6 +12,7 @@
 #include "app/Recorder.h"
 #include "app/ScriptRunner.h"
 #include "game/localisation/SystemLanguage.h"
+#include "game/settings/PlayerSettings.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/RunLoop.h"
 #include "platform/sdl/SoftwareCanvas.h"
@@ -115,6 +116,8 @@ int RunWindow(engine::Engine& engine, const RunOptions& options, RecordingFile& 
   // sounds still last as long as they would with it.
   ClipLengths lengths;
   engine.audioMixer = platform->Audio() ? platform->Audio() : &lengths;
+  engine.display = platform.get();
+  game::ApplyPlayerSettings(engine);
   engine.LoadSceneNow(options.firstScene);
   int status = 0;
   if (options.script.empty()) {
@@ -122,6 +125,7 @@ int RunWindow(engine::Engine& engine, const RunOptions& options, RecordingFile& 
     if (!options.dumpFile.empty()) dumps.emplace(options.dumpFile);
     sdl::WindowedHooks hooks;
     hooks.afterFrame = [&] {
+      game::KeepFullscreenSetting(engine);
       if (dumps) dumps->AfterFrame(engine);
     };
     if (Recorder* recorder = recording.recorder ? &*recording.recorder : nullptr) {
@@ -138,9 +142,14 @@ int RunWindow(engine::Engine& engine, const RunOptions& options, RecordingFile& 
     sdl::RunWindowed(engine, *platform, hooks);
     if (recording.recorder) recording.recorder->Finish();
     if (dumps) dumps->Write(engine);
-  } else status = RunScript(engine, *platform, options, [&] { sdl::ShowScriptFrame(engine, *platform); });
+  } else
+    status = RunScript(engine, *platform, options, [&] {
+      sdl::ShowScriptFrame(engine, *platform);
+      game::KeepFullscreenSetting(engine);
+    });
   engine.Quit();
   engine.audioMixer = nullptr;
+  engine.display = nullptr;
   return status;
 }
 

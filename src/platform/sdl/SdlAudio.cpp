@@ -39,6 +39,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(engine::Log& log) {
 
 SdlAudio::SdlAudio(int rate, Uint16 format, int channels) : rate_(rate), format_(format), channels_(channels) {
   owners_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), nullptr);
+  voices_.resize(owners_.size());
 }
 
 SdlAudio::~SdlAudio() {
@@ -57,6 +58,8 @@ SdlAudio::Sound& SdlAudio::Load(const std::string& clip) const {
   if (made.samples.empty() || made.channels <= 0 || made.sampleRate <= 0) return sound;
   sound.seconds = static_cast<float>(made.samples.size() / static_cast<size_t>(made.channels)) /
                   static_cast<float>(made.sampleRate);
+  // The art's looping clips are the two music tracks; everything else is an effect.
+  sound.group = made.loop ? engine::AudioGroup::Music : engine::AudioGroup::Effects;
   SDL_AudioCVT cvt;
   int bytes = static_cast<int>(made.samples.size() * sizeof(int16_t));
   if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(made.channels), made.sampleRate, format_,
@@ -80,6 +83,7 @@ int SdlAudio::ChannelFor(const void* source) {
   if (free < 0) {
     free = static_cast<int>(owners_.size());
     owners_.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(owners_.size() * 2))), nullptr);
+    voices_.resize(owners_.size());
     if (free >= static_cast<int>(owners_.size())) return -1;
   }
   // A finished one-shot gives its channel up to the next source.
@@ -98,7 +102,8 @@ void SdlAudio::Play(const void* source, const std::string& clip, bool loop, floa
   if (!sound.chunk) return;
   int channel = ChannelFor(source);
   if (channel < 0) return;
-  Mix_Volume(channel, MixerVolume(volume));
+  voices_[static_cast<size_t>(channel)] = {volume, false, sound.group};
+  ApplyVolume(channel);
   Mix_PlayChannel(channel, sound.chunk, loop ? -1 : 0);
 }
 
@@ -111,8 +116,24 @@ void SdlAudio::Stop(const void* source) {
 }
 
 void SdlAudio::SetMute(const void* source, bool mute, float volume) {
-  // The channel plays on at volume 0, so an unmuted loop goes on from where it has got to.
-  if (auto it = channelOf_.find(source); it != channelOf_.end()) Mix_Volume(it->second, mute ? 0 : MixerVolume(volume));
+  auto it = channelOf_.find(source);
+  if (it == channelOf_.end()) return;
+  Voice& voice = voices_[static_cast<size_t>(it->second)];
+  voice.volume = volume;
+  voice.mute = mute;
+  ApplyVolume(it->second);
+}
+
+void SdlAudio::SetGroupVolume(engine::AudioGroup group, float volume) {
+  groupVolume_[static_cast<int>(group)] = std::clamp(volume, 0.f, 1.f);
+  for (size_t channel = 0; channel < owners_.size(); ++channel)
+    if (owners_[channel] && voices_[channel].group == group) ApplyVolume(static_cast<int>(channel));
+}
+
+void SdlAudio::ApplyVolume(int channel) {
+  // A muted channel plays on at volume 0, so an unmuted loop goes on from where it has got to.
+  const Voice& voice = voices_[static_cast<size_t>(channel)];
+  Mix_Volume(channel, voice.mute ? 0 : MixerVolume(voice.volume * groupVolume_[static_cast<int>(voice.group)]));
 }
 
 float SdlAudio::ClipLength(const std::string& clip) const { return IsKnownClip(clip) ? Load(clip).seconds : 0.f; }

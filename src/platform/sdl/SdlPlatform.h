@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Display.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "platform/sdl/InputMapper.h"
@@ -17,7 +18,7 @@ namespace sdl {
 
 // The desktop (and phone) back end: a resizable portrait window that letterboxes the logical
 // screen, mouse, touch and keys, SDL_mixer sound, and the app's trips to the background.
-class SdlPlatform : public engine::Platform {
+class SdlPlatform : public engine::Platform, public engine::Display {
  public:
   // Null, with the reason in `error`, when no window can be opened.
   static std::unique_ptr<SdlPlatform> Open(engine::Log& log, std::string& error);
@@ -31,6 +32,9 @@ class SdlPlatform : public engine::Platform {
   void Present(const engine::DrawList& frame) override;
   bool Screenshot(const engine::DrawList& frame, const std::string& path, std::string& error) override;
   engine::AudioMixer* Audio() override { return audio_.get(); }
+  // Fullscreen is the desktop's own mode, so the portrait screen keeps its bars.
+  bool fullscreen() const override;
+  void SetFullscreen(bool on) override;
 
   // The next Present paints even an unchanged frame.
   void Redraw() { dirty_ = true; }
@@ -49,7 +53,6 @@ class SdlPlatform : public engine::Platform {
  private:
   SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, engine::Log& log);
   void UpdateGeometry();
-  void ToggleFullscreen();
   bool NextEvent(SDL_Event& event, const engine::InputState& input, std::deque<SDL_Event>& earlier);
 
   SDL_Window* window_;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+
+namespace game {
+
+// The player's choices of sound and window, kept as stored settings.
+struct VolumeSetting {
+  const char* key;  // its stored setting, in percent
+  engine::AudioGroup group;
+};
+inline constexpr VolumeSetting kMusicVolume{"Music Volume", engine::AudioGroup::Music};
+inline constexpr VolumeSetting kEffectsVolume{"Effects Volume", engine::AudioGroup::Effects};
+inline constexpr const char* kFullscreenSetting = "Fullscreen";
+inline constexpr int kFullVolume = 100;  // percent
+inline constexpr int kVolumeStep = 10;   // percent
+
+// A stored volume: full when absent, clamped to 0..100 when the file holds something else.
+int StoredVolume(const engine::Settings& settings, const VolumeSetting& volume);
+bool StoredFullscreen(const engine::Settings& settings);
+
+// Stores a volume (clamped) and has the sound back end play its group at it from now on.
+void SetVolume(engine::Engine& engine, const VolumeSetting& volume, int percent);
+// Stores the window mode and puts the window in it.
+void SetFullscreen(engine::Engine& engine, bool on);
+
+// Hands every stored choice to the back ends, once they are open.
+void ApplyPlayerSettings(engine::Engine& engine);
+// Keeps the stored window mode in step with the window when the player changed it himself (F11).
+void KeepFullscreenSetting(engine::Engine& engine);
+
+}  // namespace game
