@@ -30,7 +30,9 @@ bool LanguageChar(char c) { return c >= 'a' && c <= 'z'; }
 
 std::optional<std::string> DecodeBlock(const std::string& text) {
   if (text.size() > (kMaxRecordedFileBytes + 2) / 3 * 4) return std::nullopt;
-  return DecodeBase64(text);
+  auto bytes = DecodeBase64(text);
+  if (bytes && bytes->size() > kMaxRecordedFileBytes) return std::nullopt;
+  return bytes;
 }
 
 bool ParseArgs(const std::string& text, RecordingStart& start, std::string& error) {

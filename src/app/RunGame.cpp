@@ -9,7 +9,7 @@
 
 #include "app/ClipLengths.h"
 #include "app/DumpOnRequest.h"
-#include "app/Recorder.h"
+#include "app/RecordWindow.h"
 #include "app/ScriptRunner.h"
 #include "game/localisation/SystemLanguage.h"
 #include "game/settings/PlayerSettings.h"
@@ -128,17 +128,7 @@ int RunWindow(engine::Engine& engine, const RunOptions& options, RecordingFile& 
       game::KeepFullscreenSetting(engine);
       if (dumps) dumps->AfterFrame(engine);
     };
-    if (Recorder* recorder = recording.recorder ? &*recording.recorder : nullptr) {
-      // Every frame of a recorded session is one of the replay's: 1/60 s, with what input one
-      // script line gives.
-      hooks.fixedFrameSeconds = headless::HeadlessPlatform::frameSeconds;
-      platform->GateInput([recorder](const engine::InputState& input) { return recorder->IsOneStep(input); });
-      hooks.onPause = [recorder](bool paused) { recorder->Paused(paused); };
-      hooks.beforeFrame = [recorder, &engine] {
-        Recorder::Strip(engine.input);
-        recorder->Frame(engine.input);
-      };
-    }
+    if (recording.recorder) RecordWindowedSession(*recording.recorder, engine, *platform, hooks);
     sdl::RunWindowed(engine, *platform, hooks);
     if (recording.recorder) recording.recorder->Finish();
     if (dumps) dumps->Write(engine);

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include <SDL.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/RecordWindow.h"
+#include "unit/replay/InputProbe.h"
+
+// The window's loop recording a session on SDL's dummy video driver (set for these tests), with
+// events pushed as the system sends them, several to a frame.
+namespace {
+
+SDL_Event Button(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+SDL_Event Motion(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  return e;
+}
+SDL_Event Key(Uint32 type, SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = key;
+  return e;
+}
+SDL_Event Window(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  return e;
+}
+
+// Only the command words of a recording, in order.
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.starts_with("#")) words.push_back(line.substr(0, line.find(' ', line.starts_with("hold") ? 10 : 0)));
+  return words;
+}
+
+}  // namespace
+
+TEST(WindowRecordingTest, TheLiveGameSeesWhatTheRecordingGivesFrameForFrame) {
+  replaytest::ProbedEngine live;
+  std::string error;
+  auto platform = sdl::SdlPlatform::Open(live.engine.log, error);
+  ASSERT_TRUE(platform) << error;
+  std::ostringstream text, err;
+  {
+    app::Recorder recorder(text, "session.txt", app::RecordingStart{"Probe", 1, "en", {}, {}}, live.engine.log, err);
+    sdl::WindowedHooks hooks;
+    app::RecordWindowedSession(recorder, live.engine, *platform, hooks);
+    // Pushed before the frame of that number.
+    const std::map<uint64_t, std::vector<SDL_Event>> events = {
+        {1, {Motion(100, 100)}},
+        {2, {Button(SDL_MOUSEBUTTONDOWN, 200, 300), Button(SDL_MOUSEBUTTONUP, 200, 300)}},
+        {5, {Motion(210, 310), Key(SDL_KEYDOWN, SDLK_SPACE), Motion(220, 320)}},
+        {8, {Key(SDL_KEYUP, SDLK_SPACE), Button(SDL_MOUSEBUTTONDOWN, 50, 60), Motion(70, 80)}},
+        {10, {Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED)}},
+        {11, {Window(SDL_WINDOWEVENT_FOCUS_LOST)}},
+        {14, {}},
+    };
+    auto push = [&](uint64_t frame) {
+      auto it = events.find(frame);
+      if (it == events.end()) return;
+      for (SDL_Event e : it->second) SDL_PushEvent(&e);
+      if (frame == events.rbegin()->first) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+      }
+    };
+    push(1);
+    hooks.afterFrame = [&] { push(live.engine.clock.frameCount + 1); };
+    sdl::RunWindowed(live.engine, *platform, hooks);
+  }
+  EXPECT_EQ(err.str(), "");
+  // What one frame's events did that no one command gives waited for the next frames.
+  EXPECT_THAT(Words(text.str()),
+              ::testing::ElementsAre("move", "press", "release", "frames", "move", "hold Jump down", "key", "move",
+                                     "hold Jump up", "press", "frames", "pause", "resume", "frames", "release",
+                                     "frames"));
+  for (const std::string& frame : live.journal)
+    EXPECT_TRUE(frame.find("pressed") == std::string::npos || frame.find("released") == std::string::npos) << frame;
+  EXPECT_EQ(replaytest::Replay(text.str()), live.journal);
+  EXPECT_EQ(live.engine.clock.frameCount, 13u) << "the frame that got the quit did not run";
+  live.engine.Quit();
+}
+
+// These tests open SDL's real video and event back ends, whose system libraries keep a few
+// allocations to the end of the program; the game's own leaks are checked by the other tests.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
