@@ -13,6 +13,13 @@ void RecordWindowedSession(Recorder& recorder, engine::Engine& engine, sdl::SdlP
     Recorder::Strip(engine.input);
     recorder.Frame(engine.input);
   };
+  // The settings are noted before anything else that runs after the frame may change them.
+  recorder.WatchSettings(engine.settings);
+  recorder.FrameEnded();
+  hooks.afterFrame = [&recorder, then = std::move(hooks.afterFrame)] {
+    recorder.FrameEnded();
+    if (then) then();
+  };
 }
 
 }  // namespace app

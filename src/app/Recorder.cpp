@@ -89,8 +89,23 @@ void Recorder::Paused(bool paused) {
   WriteLine(paused ? "pause" : "resume");
 }
 
-void Recorder::Frame(const engine::InputState& input) {
+void Recorder::FrameEnded() {
+  if (settings_) framedSettings_ = settings_->All();
+}
+
+std::vector<std::string> Recorder::SettingLines() const {
   std::vector<std::string> lines;
+  if (!settings_) return lines;
+  for (const auto& [key, value] : settings_->All()) {
+    auto before = framedSettings_.find(key);
+    if ((before == framedSettings_.end() || before->second != value) && !Word(key).empty())
+      lines.push_back("setting " + Word(key) + " " + std::to_string(value));
+  }
+  return lines;
+}
+
+void Recorder::Frame(const engine::InputState& input) {
+  std::vector<std::string> lines = SettingLines();
   for (const std::string& name : input.buttonsHeld)
     if (!last_.buttonsHeld.count(name)) lines.push_back("hold " + Word(name) + " down");
   for (const std::string& name : last_.buttonsHeld)
@@ -104,17 +119,24 @@ void Recorder::Frame(const engine::InputState& input) {
     case Step::Idle:
     case Step::None: break;
   }
-  bool runsItself = !lines.empty() && lines.back().compare(0, 5, "hold ") != 0;
-  if (!lines.empty()) {
-    FlushIdle();
-    for (const std::string& line : lines) WriteLine(line);
-  }
+  bool runsItself = !lines.empty() && !lines.back().starts_with("hold ") && !lines.back().starts_with("setting ");
+  WriteLines(lines);
   if (!runsItself && ++idle_ == kMaxIdle) FlushIdle();
   last_ = input;
   last_.EndFrame();
 }
 
-void Recorder::Finish() { FlushIdle(); }
+void Recorder::Finish() {
+  FlushIdle();
+  WriteLines(SettingLines());
+  FrameEnded();
+}
+
+void Recorder::WriteLines(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  FlushIdle();
+  for (const std::string& line : lines) WriteLine(line);
+}
 
 void Recorder::FlushIdle() {
   if (idle_ == 0) return;

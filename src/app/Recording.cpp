@@ -95,6 +95,7 @@ bool IsRecordedCommand(const std::vector<ScriptRunner::Token>& t) {
   if (cmd == "press" || cmd == "release" || cmd == "move") return t.size() == 4 && t[3].text == "screen";
   if (cmd == "hold") return t.size() == 3 && (t[2].text == "down" || t[2].text == "up");
   if (cmd == "pause" || cmd == "resume") return t.size() == 1;
+  if (cmd == "setting") return t.size() == 3;
   return false;
 }
 

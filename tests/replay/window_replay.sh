@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A returning player's session in the real window, recorded with --record: a press on the title's
-# button, a drag over the hub, the space key and a press on a hub button, as X events from outside
-# the game, then SIGTERM. `olympus-forge replay` of the recording, on another language and with
+# button, a drag over the hub, the space key held, a press on a hub button and F11, as X events
+# from outside the game, then SIGTERM. `olympus-forge replay` of the recording, on another language and with
 # no data folder of its own, must end in the very dump that the window wrote when it quit.
 # Usage: window_replay.sh GAME OUT_DIR  (under an X display, e.g. xvfb-run)
 set -u
@@ -68,6 +68,7 @@ pointer 300 950 && xdotool sleep 0.05
 pointer 420 1000 && xdotool sleep 0.05 mouseup 1 sleep 0.1
 xdotool keydown space sleep 0.1 keyup space sleep 0.1  # space also holds "Jump"
 pointer 360 670 && xdotool click 1 sleep 0.5  # the hub's MainScene.BattleGet, at canvas (0, -30)
+xdotool key F11 sleep 0.3  # the window's mode, which the game keeps as a stored setting
 kill -TERM $pid
 wait $pid
 status=$?
@@ -75,7 +76,8 @@ trap - EXIT
 [ "$status" -eq 0 ] || fail "the window ended with status $status"
 
 for line in '^#! args: --scene Splash --seed [0-9]* --lang ru$' '^#! file: vardel.dat ' '^#! file: settings.json ' \
-            '^press 360 1020 screen$' '^release ' '^hold Jump down$' '^key space$' '^hold Jump up$' '^frames [0-9]*$'; do
+            '^press 360 1020 screen$' '^release ' '^hold Jump down$' '^key space$' '^hold Jump up$' '^frames [0-9]*$' \
+            '^setting Fullscreen 1$'; do
   grep -q "$line" "$out/session.txt" || fail "the recording has no line like '$line'"
 done
 

@@ -13,8 +13,8 @@
 
 namespace replaytest {
 
-// Writes, every frame, the input the frame sees and the time it steps; and the app's trips to
-// the background.
+// Writes, every frame, the input the frame sees, the time it steps and the stored settings; and
+// the app's trips to the background.
 class InputProbe : public engine::Behaviour {
  public:
   explicit InputProbe(std::vector<std::string>& journal) : journal_(journal) {}
@@ -27,6 +27,7 @@ class InputProbe : public engine::Behaviour {
          << (in.pointerReleased ? " released" : "") << (in.secondaryPressed ? " secondary" : "");
     for (const auto& k : in.keysPressed) line << " key:" << k;
     for (const auto& b : in.buttonsHeld) line << " button:" << b;
+    for (const auto& [key, value] : engine().settings.All()) line << " " << key << "=" << value;
     journal_.push_back(line.str());
   }
   void OnApplicationPause(bool paused) override { journal_.push_back(paused ? "pause" : "resume"); }

@@ -18,11 +18,15 @@ using Change = std::function<void(engine::InputState&)>;
 // One thing that happens in a live session: a frame with the input changes the window let
 // through for it, or a trip to the background.
 struct Live {
-  enum class Kind { Frame, Pause, Resume } kind = Kind::Frame;
+  enum class Kind { Frame, Pause, Resume, Setting } kind = Kind::Frame;
   std::vector<Change> changes;
+  std::string key;
+  int value = 0;
 };
-Live Frame(std::vector<Change> changes = {}) { return {Live::Kind::Frame, std::move(changes)}; }
-const Live kPause{Live::Kind::Pause, {}}, kResume{Live::Kind::Resume, {}};
+Live Frame(std::vector<Change> changes = {}) { return {Live::Kind::Frame, std::move(changes), {}, 0}; }
+const Live kPause{Live::Kind::Pause, {}, {}, 0}, kResume{Live::Kind::Resume, {}, {}, 0};
+// A stored setting changed by the window between frames (the player's F11).
+Live Setting(std::string key, int value) { return {Live::Kind::Setting, {}, std::move(key), value}; }
 
 Change Press(float x, float y) { return [=](engine::InputState& s) { s.Press({x, y}); }; }
 Change Release(float x, float y) { return [=](engine::InputState& s) { s.Release({x, y}); }; }
@@ -39,7 +43,12 @@ std::pair<std::vector<std::string>, std::string> PlayLive(const std::vector<Live
   std::ostringstream text, err;
   {
     app::Recorder recorder(text, "session.txt", app::RecordingStart{"Probe", 1, "en", {}, {}}, live.engine.log, err);
+    recorder.WatchSettings(live.engine.settings);
     for (const Live& step : session) {
+      if (step.kind == Live::Kind::Setting) {
+        live.engine.settings.SetInt(step.key, step.value);
+        continue;
+      }
       if (step.kind != Live::Kind::Frame) {
         bool paused = step.kind == Live::Kind::Pause;
         live.engine.SetApplicationPaused(paused);
@@ -51,6 +60,7 @@ std::pair<std::vector<std::string>, std::string> PlayLive(const std::vector<Live
       EXPECT_TRUE(recorder.IsOneStep(live.engine.input)) << "frame " << live.engine.clock.frameCount + 1;
       recorder.Frame(live.engine.input);
       live.engine.Frame(1.f / 60);
+      recorder.FrameEnded();
     }
   }
   EXPECT_EQ(err.str(), "");
@@ -91,6 +101,9 @@ TEST(RecorderTest, EachSessionIsWrittenAsItsCommandsAndReplaysToTheSameInputEver
        {Frame(), Frame(), kPause, kResume, Frame(), kPause, kResume},
        "frames 2\npause\nresume\nframes 1\npause\nresume\n"},
       {"the secondary button, which no command gives, is not seen", {Frame({Secondary()}), Frame()}, "frames 2\n"},
+      {"settings the window changes between frames, the last after the last frame",
+       {Frame(), Setting("Fullscreen", 1), Frame(), Frame(), Setting("Music Volume", 40)},
+       "frames 1\nsetting Fullscreen 1\nframes 2\nsetting \"Music Volume\" 40\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
