@@ -142,7 +142,7 @@ void Engine::Quit() {
   for (Scene* scene : {active_.get(), kept_.get()})
     if (scene) TearDown(*scene);
   DestroyFinishedSequences();
-  for (Scene* scene : {kept_.get(), active_.get()})
+  for (Scene* scene : {kept_.get(), active_.get(), staging_.get()})
     if (scene) scene->EraseFreed();
   quitRequested_ = true;
 }

@@ -68,6 +68,17 @@ TEST_F(EngineTest, KeptObjectRemovedAsTheNextSceneStartsLeavesNothingBehind) {
   EXPECT_NE(engine.FindByName("Heir"), nullptr);
 }
 
+TEST_F(EngineTest, QuittingWhileASceneLoadsInTheBackgroundLeavesAnEngineThatEndsCleanly) {
+  engine.RegisterScene("Start", [](engine::Scene& s) { s.CreateObject("Old"); });
+  engine.RegisterScene("Big", std::vector<engine::SceneBuilder>{[](engine::Scene& s) { s.CreateObject("Part1"); },
+                                                                [](engine::Scene& s) { s.CreateObject("Part2"); }});
+  engine.LoadSceneNow("Start");
+  auto load = engine.LoadSceneAsync("Big");
+  Frames(1);
+  ASSERT_FALSE(load->isDone);
+  engine.Quit();
+}
+
 TEST_F(EngineTest, BackgroundLoadReportsProgressAndActivatesWhenBuilt) {
   int built = 0;
   engine.RegisterScene("Start", [](engine::Scene& s) { s.CreateObject("Old"); });
