@@ -13,7 +13,7 @@ namespace app {
 
 namespace {
 
-const std::string kArgs = "#! args: ", kFile = "#! file: ", kWorld = "#! world: ";
+const std::string kArgs = "#! args: ", kLocale = "#! locale: ", kFile = "#! file: ", kWorld = "#! world: ";
 
 bool Refuse(std::string& error, std::string why) {
   error = std::move(why);
@@ -26,7 +26,7 @@ bool IsWord(const std::string& s, size_t maxLength, bool (*allowed)(char)) {
   return !s.empty() && s.size() <= maxLength && std::all_of(s.begin(), s.end(), allowed);
 }
 bool SceneChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-bool LanguageChar(char c) { return c >= 'a' && c <= 'z'; }
+bool LanguageChar(char c) { return std::isalpha(static_cast<unsigned char>(c)); }
 
 std::optional<std::string> DecodeBlock(const std::string& text) {
   if (text.size() > (kMaxRecordedFileBytes + 2) / 3 * 4) return std::nullopt;
@@ -39,7 +39,8 @@ bool ParseArgs(const std::string& text, RecordingStart& start, std::string& erro
   std::vector<ScriptRunner::Token> tokens;
   ScriptRunner::Tokenize(text, tokens);
   bool scene = false, seed = false, language = false;
-  if (tokens.size() != 6) return Refuse(error, "the args line needs --scene, --seed and --lang");
+  if (tokens.size() != 4 && tokens.size() != 6)
+    return Refuse(error, "the args line holds --scene, --seed and perhaps --lang");
   for (size_t i = 0; i < tokens.size(); i += 2) {
     const std::string &name = tokens[i].text, &value = tokens[i + 1].text;
     if (name == "--scene" && !scene && IsWord(value, 64, SceneChar)) {
@@ -56,7 +57,7 @@ bool ParseArgs(const std::string& text, RecordingStart& start, std::string& erro
       return Refuse(error, "unexpected argument " + name.substr(0, 32));
     }
   }
-  return true;
+  return scene && seed ? true : Refuse(error, "the args line needs --scene and --seed");
 }
 
 // One line of the start block; false with the reason in `error`.
@@ -65,6 +66,11 @@ bool ParseStartLine(const std::string& line, RecordingStart& start, bool& sawArg
     if (sawArgs) return Refuse(error, "a second args line");
     sawArgs = true;
     return ParseArgs(line.substr(kArgs.size()), start, error);
+  }
+  if (StartsWith(line, kLocale)) {
+    if (!start.locale.empty()) return Refuse(error, "a second locale line");
+    start.locale = line.substr(kLocale.size());
+    return IsWord(start.locale, 16, LanguageChar) ? true : Refuse(error, "bad locale");
   }
   if (StartsWith(line, kFile)) {
     std::string rest = line.substr(kFile.size());
@@ -132,7 +138,9 @@ std::map<std::string, std::string> ReadDataFiles(const std::filesystem::path& fo
 
 void WriteRecordingStart(std::ostream& out, const RecordingStart& start) {
   out << "# Olympus Forge session. Play it back with: olympus-forge replay FILE\n";
-  out << kArgs << "--scene " << start.scene << " --seed " << start.seed << " --lang " << start.language << "\n";
+  out << kArgs << "--scene " << start.scene << " --seed " << start.seed;
+  if (!start.language.empty()) out << " --lang " << start.language;
+  out << "\n" << kLocale << start.locale << "\n";
   for (const auto& [name, bytes] : start.files) out << kFile << name << " " << EncodeBase64(bytes) << "\n";
   if (start.world) out << kWorld << EncodeBase64(*start.world) << "\n";
 }
@@ -168,8 +176,8 @@ std::optional<Recording> ParseRecording(const std::string& text, std::string& er
     }
     recording.script.push_back(std::move(line));
   }
-  if (!sawArgs) {
-    error = "no args line: not a recording";
+  if (!sawArgs || recording.start.locale.empty()) {
+    error = "no args or locale line: not a recording";
     return std::nullopt;
   }
   return recording;

@@ -11,15 +11,19 @@
 namespace app {
 
 // What a recorded session starts from, so that a replay on another machine runs the same frames:
-// the first scene, the seed, the language the game used, the data folder's files and the level
-// data given with --world. A recording is this block in comment lines, then script commands:
-//   #! args: --scene Splash --seed 42 --lang en
+// the first scene, the seed, the language given with --lang, the device's language (which the
+// game uses unless --lang or the player's stored choice says otherwise), the data folder's files
+// and the level data given with --world. A recording is this block in comment lines, then script
+// commands:
+//   #! args: --scene Splash --seed 42
+//   #! locale: ru
 //   #! file: vardel.dat AAEAAAD/////...
 //   #! world: eyJXb3JsZCI6...
 struct RecordingStart {
   std::string scene;
   uint64_t seed = 0;
-  std::string language;
+  std::string language;  // empty when --lang was not given
+  std::string locale;    // the device's language: en, ru, uk, or C for one the game does not know
   std::map<std::string, std::string> files;  // by name in the data folder: the bytes
   std::optional<std::string> world;
 };

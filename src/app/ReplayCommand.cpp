@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <ostream>
 
 #include "app/Recording.h"
@@ -26,6 +27,24 @@ struct TemporaryFolder {
   }
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+};
+
+// LC_ALL, which decides the device's language before LC_MESSAGES and LANG, for this object's life.
+class LocaleOverride {
+ public:
+  explicit LocaleOverride(const std::string& locale) {
+    if (const char* old = std::getenv("LC_ALL")) previous_ = old;
+    setenv("LC_ALL", locale.c_str(), 1);
+  }
+  ~LocaleOverride() {
+    if (previous_) setenv("LC_ALL", previous_->c_str(), 1);
+    else unsetenv("LC_ALL");
+  }
+  LocaleOverride(const LocaleOverride&) = delete;
+  LocaleOverride& operator=(const LocaleOverride&) = delete;
+
+ private:
+  std::optional<std::string> previous_;
 };
 
 bool WriteFile(const fs::path& file, const std::string& bytes) {
@@ -77,6 +96,8 @@ int RunReplayCommand(const fs::path& file, const fs::path& dumpFile, std::ostrea
     err << "cannot write the replay's files in " << folder.path.string() << "\n";
     return 1;
   }
+  // The game takes the device's language from the locale; the replay plays on the recorded one's.
+  LocaleOverride locale(recording->start.locale);
   int status = RunGame(options);
   if (dumpFile.empty()) {
     auto dump = ReadSmallFile(options.dumpFile, kMaxRecordingBytes);

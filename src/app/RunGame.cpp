@@ -71,15 +71,15 @@ int RunHeadless(engine::Engine& engine, const RunOptions& options) {
   return status;
 }
 
-// The language code that gives the game the language it uses here, for a replay elsewhere.
-std::string LanguageCode(const std::string& override) {
-  switch (game::DeviceSystemLanguage(override)) {
+// A code that gives the game this language, on any machine.
+std::string LanguageCode(game::SystemLanguage language) {
+  switch (language) {
     case game::SystemLanguage::English: return "en";
     case game::SystemLanguage::Russian: return "ru";
     case game::SystemLanguage::Ukrainian: return "uk";
     case game::SystemLanguage::Unknown: break;
   }
-  return "unknown";
+  return "C";
 }
 
 // A recording that cannot be written is told once and play goes on without it.
@@ -93,7 +93,10 @@ void StartRecording(RecordingFile& recording, const RunOptions& options, const s
   RecordingStart start;
   start.scene = options.firstScene;
   start.seed = seed;
-  start.language = options.game.language;
+  if (!options.game.language.empty())
+    start.language = LanguageCode(game::SystemLanguageFromLocale(options.game.language));
+  // The device's language differs from machine to machine; the replay plays on this one's.
+  start.locale = LanguageCode(game::DeviceSystemLanguage(""));
   std::vector<std::string> problems;
   start.files = ReadDataFiles(dataDir, problems);
   if (!options.game.worldFile.empty()) {
@@ -146,29 +149,29 @@ int RunWindow(engine::Engine& engine, const RunOptions& options, RecordingFile& 
 }  // namespace
 
 int RunGame(const RunOptions& options) {
+  if (!options.record.empty() && (options.headless || !options.script.empty())) {
+    std::cerr << "--record records play in the window, without --headless or --script\n";
+    return 2;
+  }
   engine::EngineOptions eo;
   eo.seed = options.seeded
                 ? options.seed
                 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   eo.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
   eo.shuffleSequences = options.shuffleSequences;
-  RunOptions run = options;
-  bool recording = !options.record.empty() && !options.headless && options.script.empty();
-  // The language is settled here, so that the session and its replay elsewhere use the same one.
-  if (recording) run.game.language = LanguageCode(options.game.language);
   engine::Engine engine(eo);
   engine.log.EchoTo(options.echoLog);
-  scenes::RegisterScenes(engine, run.game);
+  scenes::RegisterScenes(engine, options.game);
   if (!engine.HasScene(options.firstScene)) {
     std::cerr << "unknown scene " << options.firstScene << "\n";
     return 2;
   }
-  if (options.headless) return RunHeadless(engine, run);
+  if (options.headless) return RunHeadless(engine, options);
   // The data folder's files are taken as the session finds them, before the first scene reads
   // and writes them.
   RecordingFile record;
-  if (recording) StartRecording(record, run, eo.dataDir, eo.seed, engine.log);
-  return RunWindow(engine, run, record);
+  if (!options.record.empty()) StartRecording(record, options, eo.dataDir, eo.seed, engine.log);
+  return RunWindow(engine, options, record);
 }
 
 }  // namespace app

@@ -60,7 +60,7 @@ TEST(WindowRecordingTest, TheLiveGameSeesWhatTheRecordingGivesFrameForFrame) {
   ASSERT_TRUE(platform) << error;
   std::ostringstream text, err;
   {
-    app::Recorder recorder(text, "session.txt", app::RecordingStart{"Probe", 1, "en", {}, {}}, live.engine.log, err);
+    app::Recorder recorder(text, "session.txt", app::RecordingStart{"Probe", 1, "", "en", {}, {}}, live.engine.log, err);
     sdl::WindowedHooks hooks;
     app::RecordWindowedSession(recorder, live.engine, *platform, hooks);
     // Pushed before the frame of that number.

@@ -19,7 +19,7 @@ printf '{"Current Level": 1}\n' > "$out/data/settings.json"
 
 # SDL's system libraries keep a few allocations to the end; the game's own leaks are checked headless.
 asan=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-# Neither --seed nor --lang: the recording must carry the seed the run chose and the language it found.
+# Neither --seed nor --lang: the recording must carry the seed the run chose and the device's language.
 ASAN_OPTIONS=$asan SDL_AUDIODRIVER=dummy LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8 \
   "$game" --data-dir "$out/data" --record "$out/session.txt" --dump-file "$out/window.json" --echo-log \
   2> "$out/log.txt" &
@@ -75,7 +75,7 @@ status=$?
 trap - EXIT
 [ "$status" -eq 0 ] || fail "the window ended with status $status"
 
-for line in '^#! args: --scene Splash --seed [0-9]* --lang ru$' '^#! file: vardel.dat ' '^#! file: settings.json ' \
+for line in '^#! args: --scene Splash --seed [0-9]*$' '^#! locale: ru$' '^#! file: vardel.dat ' '^#! file: settings.json ' \
             '^press 360 1020 screen$' '^release ' '^hold Jump down$' '^key space$' '^hold Jump up$' '^frames [0-9]*$' \
             '^setting Fullscreen 1$'; do
   grep -q "$line" "$out/session.txt" || fail "the recording has no line like '$line'"

@@ -42,7 +42,7 @@ std::pair<std::vector<std::string>, std::string> PlayLive(const std::vector<Live
   ProbedEngine live;
   std::ostringstream text, err;
   {
-    app::Recorder recorder(text, "session.txt", app::RecordingStart{"Probe", 1, "en", {}, {}}, live.engine.log, err);
+    app::Recorder recorder(text, "session.txt", app::RecordingStart{"Probe", 1, "", "en", {}, {}}, live.engine.log, err);
     recorder.WatchSettings(live.engine.settings);
     for (const Live& step : session) {
       if (step.kind == Live::Kind::Setting) {
@@ -133,7 +133,7 @@ TEST(RecorderTest, OneStepIsWhatOneCommandMakesOfTheInputTheLastFrameLeft) {
   for (const Case& c : cases) {
     ProbedEngine probe;
     std::ostringstream text, err;
-    app::Recorder recorder(text, "t", app::RecordingStart{"Probe", 1, "en", {}, {}}, probe.engine.log, err);
+    app::Recorder recorder(text, "t", app::RecordingStart{"Probe", 1, "", "en", {}, {}}, probe.engine.log, err);
     engine::InputState input;
     for (const Change& change : c.before) change(input);
     recorder.Frame(input);
@@ -147,7 +147,7 @@ TEST(RecorderTest, AFailedWriteIsToldOnceAndTheSessionGoesOn) {
   engine::Engine engine;
   std::ostringstream text, err;
   text.setstate(std::ios::badbit);
-  app::Recorder recorder(text, "/full/disk/session.txt", app::RecordingStart{"Splash", 1, "en", {}, {}}, engine.log, err);
+  app::Recorder recorder(text, "/full/disk/session.txt", app::RecordingStart{"Splash", 1, "", "en", {}, {}}, engine.log, err);
   engine::InputState input;
   for (float x : {1.f, 2.f, 3.f}) {
     input.Move({x, x});

@@ -18,7 +18,7 @@ std::string Text(const app::RecordingStart& start, const std::string& commands) 
   return out.str() + commands;
 }
 
-const std::string kArgs = "#! args: --scene Splash --seed 5 --lang en\n";
+const std::string kArgs = "#! args: --scene Splash --seed 5\n#! locale: en\n";
 
 }  // namespace
 
@@ -34,7 +34,7 @@ TEST(Base64Test, StandardFormOnly) {
 }
 
 TEST(RecordingTest, TheStartBlockReadsBackAsWritten) {
-  app::RecordingStart start{"hello", 18446744073709551615u, "uk", {}, std::string("{\"World\": []}")};
+  app::RecordingStart start{"hello", 18446744073709551615u, "uk", "C", {}, std::string("{\"World\": []}")};
   start.files["vardel.dat"] = std::string("\0\x01\x02 binary\n", 11);
   start.files["settings.json"] = "{\"Current Level\": 3}";
   auto recording = [&] {
@@ -47,6 +47,7 @@ TEST(RecordingTest, TheStartBlockReadsBackAsWritten) {
   EXPECT_EQ(recording->start.scene, "hello");
   EXPECT_EQ(recording->start.seed, start.seed);
   EXPECT_EQ(recording->start.language, "uk");
+  EXPECT_EQ(recording->start.locale, "C");
   EXPECT_EQ(recording->start.files, start.files);
   EXPECT_EQ(recording->start.world, start.world);
 }
@@ -54,7 +55,8 @@ TEST(RecordingTest, TheStartBlockReadsBackAsWritten) {
 TEST(RecordingTest, AnythingTheRecorderDoesNotWriteIsRefused) {
   const std::string big = app::EncodeBase64(std::string(app::kMaxRecordedFileBytes + 1, 'x'));
   const std::pair<std::string, const char*> cases[] = {
-      {"# a note\n", "no args line"},
+      {"# a note\n", "no args or locale line"},
+      {"#! args: --scene Splash --seed 5\nframes 3\n", "no args or locale line"},
       {"frames 3\n" + kArgs, "commands before the args line"},
       {kArgs + "#! file: vardel.dat Zm9v!A==\n", "not base64"},
       {kArgs + "#! file: vardel.dat " + big + "\n", "at most 1 MiB"},
@@ -62,10 +64,12 @@ TEST(RecordingTest, AnythingTheRecorderDoesNotWriteIsRefused) {
       {kArgs + "#! file: ../../.bashrc Zm9v\n", "not a data file"},
       {kArgs + "#! file: vardel.dat.damaged-1 Zm9v\n", "not a data file"},
       {kArgs + "#! file: vardel.dat Zm9v\n#! file: vardel.dat Zm9v\n", "a second block"},
-      {"#! args: --scene Splash --seed 5 --lang en --data-dir /tmp\n", "needs --scene"},
-      {"#! args: --scene Splash --seed 5 --world /etc/passwd\n", "unexpected argument --world"},
-      {"#! args: --scene ../x --seed 5 --lang en\n", "unexpected argument --scene"},
-      {"#! args: --scene Splash --seed -5 --lang en\n", "bad seed"},
+      {"#! args: --scene Splash --seed 5 --lang en --data-dir /tmp\n", "holds --scene, --seed and perhaps --lang"},
+      {"#! args: --scene Splash --world /etc/passwd\n", "unexpected argument --world"},
+      {"#! args: --scene Splash --lang en\n", "needs --scene and --seed"},
+      {"#! args: --scene ../x --seed 5\n", "unexpected argument --scene"},
+      {"#! args: --scene Splash --seed -5\n", "bad seed"},
+      {"#! locale: ../x\n", "bad locale"},
       {kArgs + kArgs, "a second args line"},
       {kArgs + "#! exit: 1\n", "unknown start line"},
       {kArgs + "frames 1\n#! file: vardel.dat Zm9v\n", "start lines after the commands"},
@@ -95,7 +99,7 @@ struct ReplayCommandTest : ::testing::Test {
 };
 
 TEST_F(ReplayCommandTest, PlaysTheSessionFromTheFilesItCarriesAndPrintsTheFinalState) {
-  app::RecordingStart start{"Splash", 3, "ru", {}, {}};
+  app::RecordingStart start{"Splash", 3, "", "ru", {}, {}};
   start.files["settings.json"] = "{\"Current Level\": 4}";
   std::ostringstream out, err;
   ASSERT_EQ(app::RunReplayCommand(Write(Text(start, "frames 2\nmove 10 20 screen\n")), {}, out, err), 0) << err.str();
@@ -111,7 +115,7 @@ TEST_F(ReplayCommandTest, ABadFileIsRefusedBeforeAnythingRuns) {
   EXPECT_EQ(app::RunReplayCommand(Write(kArgs + "frames 2\ndump " + (folder / "x.json").string() + "\n"),
                                   folder / "out.json", out, err),
             2);
-  EXPECT_NE(err.str().find("line 3: not a recorded command"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("line 4: not a recorded command"), std::string::npos) << err.str();
   EXPECT_FALSE(std::filesystem::exists(folder / "x.json"));
   EXPECT_FALSE(std::filesystem::exists(folder / "out.json"));
   EXPECT_EQ(app::RunReplayCommand(folder / "absent.txt", {}, out, err), 2);
