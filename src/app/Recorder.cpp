@@ -110,18 +110,20 @@ void Recorder::Frame(const engine::InputState& input) {
     if (!last_.buttonsHeld.count(name)) lines.push_back("hold " + Word(name) + " down");
   for (const std::string& name : last_.buttonsHeld)
     if (!input.buttonsHeld.count(name)) lines.push_back("hold " + Word(name) + " up");
-  // The window lets through one step a frame, so Step::None does not reach here.
+  // The line that runs the frame; none for an idle one. The window lets through one step a
+  // frame, so Step::None does not reach here.
+  std::string command;
   switch (Classify(last_, input)) {
-    case Step::Move: lines.push_back(At("move", input.pointer)); break;
-    case Step::Press: lines.push_back(At("press", input.pointer)); break;
-    case Step::Release: lines.push_back(At("release", input.pointer)); break;
-    case Step::Key: lines.push_back("key " + Word(*input.keysPressed.begin())); break;
+    case Step::Move: command = At("move", input.pointer); break;
+    case Step::Press: command = At("press", input.pointer); break;
+    case Step::Release: command = At("release", input.pointer); break;
+    case Step::Key: command = "key " + Word(*input.keysPressed.begin()); break;
     case Step::Idle:
     case Step::None: break;
   }
-  bool runsItself = !lines.empty() && !lines.back().starts_with("hold ") && !lines.back().starts_with("setting ");
+  if (!command.empty()) lines.push_back(command);
   WriteLines(lines);
-  if (!runsItself && ++idle_ == kMaxIdle) FlushIdle();
+  if (command.empty() && ++idle_ == kMaxIdle) FlushIdle();
   last_ = input;
   last_.EndFrame();
 }
