@@ -25,6 +25,9 @@ click Tutorial.OneStep
 click Tutorial.OffTutorial
 frames 2
 screenshot $out/04-hub.png
+click SettingsPanel.Open
+screenshot $out/04-settings.png
+click SettingsPanel.Close
 click MainScene.BattleGet
 screenshot $out/05-map.png
 click LevelButton.ConfurmPanel(1)
