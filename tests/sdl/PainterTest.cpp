@@ -46,6 +46,15 @@ class Canvas {
     return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
   }
   bool Lit(int x, int y) const { return At(x, y).g > 128; }
+  // The first pixel where the two differ, or -1 when they are the same.
+  long FirstDifference(const Canvas& other) const {
+    for (int y = 0; y < surface_->h; ++y)
+      for (int x = 0; x < surface_->w; ++x) {
+        Rgb a = At(x, y), b = other.At(x, y);
+        if (a.r != b.r || a.g != b.g || a.b != b.b) return static_cast<long>(y) * surface_->w + x;
+      }
+    return -1;
+  }
   // The box around every pixel brighter than the black background.
   Box Ink() const {
     int left = surface_->w, top = surface_->h, right = -1, bottom = -1;
@@ -239,4 +248,36 @@ TEST(Painter, TheBackgroundShowsWhereNoPictureCovers) {
     EXPECT_EQ(canvas.At(600, 600).b, 255);
     EXPECT_EQ(canvas.At(300, 300).r, 255);
   }
+}
+
+// Once the painter knows the sizes a frame shows, it leaves out of each picture, and of the
+// background, what a later solid one covers: the screen must come out as when everything is drawn.
+TEST(Painter, LeavingOutWhatASolidPictureCoversChangesNothingOnScreen) {
+  engine::DrawCommand veil;
+  veil.picture = "panel/dark";
+  veil.dest = {0, 0, 720, 1280};
+  veil.color = {1, 1, 1, 0.85f};
+  engine::DrawCommand piece;
+  piece.picture = "piece/sword";
+  piece.dest = {350, 300, 100, 100};
+  auto cover = Square();
+  cover.dest = {101, 151, 299, 201};  // over the piece's corner and the veil
+  auto corner = Square();
+  corner.dest = {-50, 1180, 200, 200};  // partly off the screen
+  auto turned = Square();
+  turned.dest = {500, 700, 150, 150};
+  turned.rotation = 30;  // drawn through the renderer: hides nothing
+  auto faint = Square();
+  faint.dest = {300, 600, 300, 300};
+  faint.color = {1, 1, 1, 0.5f};  // see-through: hides nothing
+  engine::DrawList frame = Frame({veil, piece, turned, faint, cover, corner});
+  // The same frame with red over everything: whatever the next paint leaves out shows red.
+  engine::DrawList stained = frame;
+  stained.commands.push_back(Square());
+  stained.commands.back().dest = {0, 0, 720, 1280};
+  stained.commands.back().color = {1, 0, 0, 1};
+  Canvas once(720, 1280), again(720, 1280);
+  once.Paint(frame);
+  for (const engine::DrawList* paint : {&frame, &stained, &frame}) again.Paint(*paint);
+  EXPECT_EQ(again.FirstDifference(once), -1);
 }

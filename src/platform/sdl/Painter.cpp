@@ -1,20 +1,30 @@
 #include "platform/sdl/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <numbers>
+#include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Engine.h"
-#include "platform/art/Picture.h"
 #include "platform/sdl/Fill.h"
 
 namespace sdl {
 
 namespace {
-// Beyond these counts, texts and sized copies that were not on the last frame are dropped.
+// Beyond this count, texts that were not on the last frame are dropped.
 constexpr size_t kKeptTexts = 512;
-constexpr size_t kKeptSized = 512;
+// A picture being made holds about five times its size while it is drawn, so the pictures made
+// at once are kept to the pixels of one full-screen backdrop: more would raise the peak memory.
+constexpr long kMakingPixels = long{engine::Engine::screenWidth} * engine::Engine::screenHeight;
+constexpr unsigned kMakingThreads = 8;
+// Bytes of pictures' own pixels kept although only copies at other sizes are drawn.
+constexpr size_t kSpareBytes = size_t{4} << 20;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
@@ -32,10 +42,24 @@ SDL_Rect Whole(const SDL_FRect& r) {
   return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)), static_cast<int>(std::lround(r.w)),
           static_cast<int>(std::lround(r.h))};
 }
+
+// The rectangle less the hole (which lies inside it): the bands above and below the hole and
+// the pieces left and right of it, some of them empty.
+std::array<SDL_Rect, 4> Around(const SDL_Rect& r, const SDL_Rect& hole) {
+  return {SDL_Rect{r.x, r.y, r.w, hole.y - r.y}, SDL_Rect{r.x, hole.y + hole.h, r.w, r.y + r.h - hole.y - hole.h},
+          SDL_Rect{r.x, hole.y, hole.x - r.x, hole.h}, SDL_Rect{hole.x + hole.w, hole.y, r.x + r.w - hole.x - hole.w, hole.h}};
+}
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, engine::Log* log, SurfaceSource softwareTarget)
-    : renderer_(renderer), text_(log), softwareTarget_(std::move(softwareTarget)) {}
+    : renderer_(renderer), text_(log), softwareTarget_(std::move(softwareTarget)) {
+#if defined(__GLIBC__)
+  // Pictures are made in big buffers that live for a moment. glibc raises its threshold for
+  // giving such buffers back to the system each time one is freed, and then keeps the next ones
+  // in the heap, which only grows: a fixed threshold returns them.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
 
 Painter::~Painter() {
   for (auto* cache : {&pictures_, &texts_, &sized_})
@@ -47,6 +71,8 @@ Painter::~Painter() {
 
 void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   ++paints_;
+  frame_ = &frame;
+  command_ = 0;
   // A render target (a screenshot of the window) is drawn through the renderer alone.
   direct_ = softwareTarget_ && !SDL_GetRenderTarget(renderer_) ? softwareTarget_() : nullptr;
   if (!Spans::CanDrawOnto(direct_)) direct_ = nullptr;
@@ -59,23 +85,24 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   if (screen_.x > 0 || screen_.y > 0 || screen_.w < outW || screen_.h < outH) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the bars
     SDL_RenderClear(renderer_);
-  }
-  if (!CoversScreen(frame, view)) {
-    SDL_Color back = Tint(frame.background);
-    SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
-    SDL_RenderFillRect(renderer_, &screen_);
     queued_ = true;
   }
+  SDL_Rect covered = FindHidden(frame, view);
+  if (!CoversScreen(frame, view)) FillBackground(Tint(frame.background), covered);
   // Nothing spills into the letterbox bars.
   SDL_RenderSetClipRect(renderer_, &screen_);
-  for (const auto& cmd : frame.commands) {
+  for (; command_ < frame.commands.size(); ++command_) {
+    const auto& cmd = frame.commands[command_];
     if (cmd.kind == engine::DrawCommand::Kind::Text) DrawText(cmd, view);
     else DrawPicture(cmd, view);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   direct_ = nullptr;
+  frame_ = nullptr;
   ForgetUnused(texts_, kKeptTexts);
-  ForgetUnused(sized_, kKeptSized);
+  // A copy at a size the last frame did not show is made again if that size comes back: sizes
+  // passed through in a pulse or a fall would otherwise pile up.
+  ForgetUnused(sized_, 0);
 }
 
 bool Painter::CoversScreen(const engine::DrawList& frame, const Viewport& view) {
@@ -119,10 +146,43 @@ SDL_Texture* Painter::TextureOf(Image& image) {
 Painter::Image& Painter::PictureImage(const std::string& name) {
   auto it = pictures_.find(name);
   if (it != pictures_.end()) return it->second;
-  Picture picture = MakePicture(name);
+  MakeMissing(command_);
+  it = pictures_.find(name);
+  if (it != pictures_.end()) return it->second;
+  return pictures_.emplace(name, MakeImage(MakePicture(name))).first->second;
+}
+
+void Painter::MakeMissing(size_t from) {
+  if (!frame_) return;
+  std::vector<std::string> batch;
+  std::unordered_set<std::string> seen;
+  long pixels = 0;
+  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMakingThreads);
+  for (size_t i = from; i < frame_->commands.size() && batch.size() < threads; ++i) {
+    const std::string& name = frame_->commands[i].picture;
+    if (frame_->commands[i].kind != engine::DrawCommand::Kind::Picture || name.empty() || pictures_.count(name) ||
+        !seen.insert(name).second)
+      continue;
+    PictureExtent size = PictureSize(name);
+    long area = static_cast<long>(size.width) * size.height;
+    if (!batch.empty() && pixels + area > kMakingPixels) continue;
+    pixels += area;
+    batch.push_back(name);
+  }
+  std::vector<Picture> made(batch.size());
+  {
+    std::vector<std::jthread> workers;
+    for (size_t i = 1; i < batch.size(); ++i) workers.emplace_back([&made, &batch, i] { made[i] = MakePicture(batch[i]); });
+    if (!batch.empty()) made[0] = MakePicture(batch[0]);
+  }
+  // SDL's surfaces are made on this thread only.
+  for (size_t i = 0; i < batch.size(); ++i) pictures_.emplace(batch[i], MakeImage(std::move(made[i])));
+}
+
+Painter::Image Painter::MakeImage(Picture picture) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(picture.width, 1), std::max(picture.height, 1), 32,
                                                         SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) return pictures_[name];
+  if (!surface) return {};
   bool opaque = !picture.pixels.empty();
   // ARGB8888 is the one format every renderer takes without a conversion on each draw.
   for (int y = 0; y < picture.height; ++y) {
@@ -133,30 +193,109 @@ Painter::Image& Painter::PictureImage(const std::string& name) {
       row[x] = (rgba >> 8) | (rgba << 24);
     }
   }
-  return pictures_.emplace(name, Keep(surface, opaque)).first->second;
+  picture = {};
+  return Keep(surface, opaque);
+}
+
+bool Painter::Pixels(const std::string& name, Image& image) {
+  if (image.surface || image.texture) return true;
+  if (!softwareTarget_) return false;
+  Image again = MakeImage(MakePicture(name));
+  image.surface = std::exchange(again.surface, nullptr);
+  image.spans = std::move(again.spans);
+  return image.surface != nullptr;
+}
+
+void Painter::ReleaseSpares() {
+  std::vector<std::pair<uint64_t, Image*>> spares;
+  size_t bytes = 0;
+  for (auto& [name, image] : pictures_) {
+    if (!image.surface || image.texture || image.lastWhole == paints_) continue;
+    spares.emplace_back(image.lastUsed, &image);
+    bytes += static_cast<size_t>(image.surface->pitch) * static_cast<size_t>(image.height);
+  }
+  std::sort(spares.begin(), spares.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [used, image] : spares) {
+    if (bytes <= kSpareBytes) break;
+    bytes -= static_cast<size_t>(image->surface->pitch) * static_cast<size_t>(image->height);
+    SDL_FreeSurface(std::exchange(image->surface, nullptr));
+    image->spans = {};
+  }
+}
+
+std::string Painter::SizedKey(const std::string& name, int width, int height) const {
+  return name + '\x1f' + std::to_string(width) + 'x' + std::to_string(height);
 }
 
 Painter::Image* Painter::SizedCopy(const std::string& name, Image& full, int width, int height) {
-  if (!full.surface || width <= 0 || height <= 0) return nullptr;
-  std::string key = name + '\x1f' + std::to_string(width) + 'x' + std::to_string(height);
+  if (width <= 0 || height <= 0) return nullptr;
+  std::string key = SizedKey(name, width, height);
   auto it = sized_.find(key);
   if (it == sized_.end()) {
-    // Seen at this size for the first time: it may be passing through (a pulse, a fall), so it
-    // is only remembered; a second frame at the same size makes the copy.
-    Image seen;
-    seen.lastUsed = paints_;
-    sized_.emplace(std::move(key), seen);
-    return nullptr;
+    if (!Pixels(name, full) || !full.surface) return nullptr;
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!copy) return nullptr;
+    if (SDL_SoftStretchLinear(full.surface, nullptr, copy, nullptr) != 0) {
+      SDL_FreeSurface(copy);
+      return nullptr;
+    }
+    it = sized_.emplace(std::move(key), Keep(copy, full.opaque)).first;
+    ReleaseSpares();
   }
-  Image& sized = it->second;
-  if (!sized.surface && sized.lastUsed + 1 == paints_) {
-    if (SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
-      if (SDL_SoftStretchLinear(full.surface, nullptr, copy, nullptr) == 0) sized = Keep(copy, full.opaque);
-      else SDL_FreeSurface(copy);
+  it->second.lastUsed = paints_;
+  return &it->second;
+}
+
+void Painter::FillBackground(SDL_Color colour, const SDL_Rect& covered) {
+  if (!direct_) {
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, 255);
+    SDL_RenderFillRect(renderer_, &screen_);
+    queued_ = true;
+    return;
+  }
+  if (queued_) {
+    SDL_RenderFlush(renderer_);
+    queued_ = false;
+  }
+  // Plain stores, unlike SDL's fill: what is drawn over the background next finds it in the cache.
+  const uint32_t pixel = 0xFF000000u | uint32_t{colour.r} << 16 | uint32_t{colour.g} << 8 | colour.b;
+  SDL_Rect hole;
+  if (!SDL_IntersectRect(&covered, &screen_, &hole)) hole = {screen_.x, screen_.y, 0, 0};
+  for (const SDL_Rect& part : Around(screen_, hole)) {
+    for (int y = part.y; y < part.y + part.h && part.w > 0; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) + part.x;
+      std::fill_n(row, part.w, pixel);
     }
   }
-  sized.lastUsed = paints_;
-  return sized.surface ? &sized : nullptr;
+}
+
+SDL_Rect Painter::FindHidden(const engine::DrawList& frame, const Viewport& view) {
+  hidden_.assign(frame.commands.size(), SDL_Rect{0, 0, 0, 0});
+  SDL_Rect largest{0, 0, 0, 0};
+  if (!direct_) return largest;
+  for (size_t i = frame.commands.size(); i-- > 0;) {
+    hidden_[i] = largest;
+    const engine::DrawCommand& cmd = frame.commands[i];
+    if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty() || cmd.rotation != 0 || cmd.flipX ||
+        (cmd.fill != engine::FillMethod::None && cmd.fillAmount < 1))
+      continue;
+    SDL_Color tint = Tint(cmd.color);
+    if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) continue;
+    SDL_Rect whole = Whole(ToSdl(view.ToOutput(cmd.dest)));
+    auto full = pictures_.find(cmd.picture);
+    if (full == pictures_.end()) continue;
+    const Image* shown = &full->second;
+    if (whole.w != shown->width || whole.h != shown->height) {
+      auto sized = sized_.find(SizedKey(cmd.picture, whole.w, whole.h));
+      shown = sized == sized_.end() ? nullptr : &sized->second;
+    }
+    if (!shown || !shown->surface) continue;
+    SDL_Rect solid = shown->spans.solid();
+    solid.x += whole.x;
+    solid.y += whole.y;
+    if (solid.w * solid.h > largest.w * largest.h) largest = solid;
+  }
+  return largest;
 }
 
 bool Painter::Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint) {
@@ -165,7 +304,17 @@ bool Painter::Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint) {
     SDL_RenderFlush(renderer_);
     queued_ = false;
   }
-  image.spans.Draw(image.surface, direct_, dest.x, dest.y, screen_, tint);
+  SDL_Rect hidden{0, 0, 0, 0};
+  SDL_Rect drawn{dest.x, dest.y, image.width, image.height};
+  if (command_ < hidden_.size()) SDL_IntersectRect(&hidden_[command_], &drawn, &hidden);
+  if (SDL_RectEmpty(&hidden)) {
+    image.spans.Draw(image.surface, direct_, dest.x, dest.y, screen_, tint);
+    return true;
+  }
+  for (const SDL_Rect& part : Around(drawn, hidden)) {
+    SDL_Rect clip;
+    if (SDL_IntersectRect(&part, &screen_, &clip)) image.spans.Draw(image.surface, direct_, dest.x, dest.y, clip, tint);
+  }
   return true;
 }
 
@@ -179,13 +328,16 @@ void Painter::DrawPicture(const engine::DrawCommand& cmd, const Viewport& view) 
   float amount = cmd.fill == engine::FillMethod::None ? 1.f : std::clamp(cmd.fillAmount, 0.f, 1.f);
   if (amount <= 0) return;
   bool upright = angle == 0 && flip == SDL_FLIP_NONE;
+  image.lastUsed = paints_;
   if (amount >= 1 && upright && direct_) {
     SDL_Rect whole = Whole(dest);
-    Image* shown = whole.w == image.width && whole.h == image.height
-                       ? &image
-                       : SizedCopy(cmd.picture, image, whole.w, whole.h);
+    bool ownSize = whole.w == image.width && whole.h == image.height;
+    Image* shown = ownSize ? (Pixels(cmd.picture, image) ? &image : nullptr) : SizedCopy(cmd.picture, image, whole.w, whole.h);
+    if (ownSize) image.lastWhole = paints_;
     if (shown && Blit(*shown, whole, tint)) return;
   }
+  image.lastWhole = paints_;
+  if (!Pixels(cmd.picture, image)) return;
   SDL_Texture* texture = TextureOf(image);
   if (!texture) return;
   ApplyTint(texture, tint, image.opaque);

@@ -9,6 +9,7 @@
 
 #include "engine/DrawList.h"
 #include "engine/Log.h"
+#include "platform/art/Picture.h"
 #include "platform/sdl/Spans.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/Viewport.h"
@@ -16,13 +17,15 @@
 namespace sdl {
 
 // Paints the engine's draw list with one SDL renderer: a window's or a software one for
-// screenshots, so both look the same. Pictures are made when first drawn; texts are kept while
-// they are on screen.
+// screenshots, so both look the same. Pictures are made when first drawn, several at a time on
+// worker threads; texts are kept while they are on screen.
 //
 // A software renderer scales and blends every picture on every draw, one pixel at a time. For
-// it, the painter also keeps pictures at the sizes they stay at on screen, as runs of solid and
+// it, the painter also keeps pictures at the sizes they are drawn at, as runs of solid and
 // see-through pixels, and draws the upright, whole ones straight onto the surface the renderer
-// draws into: clear pixels are skipped, solid runs copied, the rest blended four at a time.
+// draws into: clear pixels are skipped, solid runs copied, the rest blended several at a time.
+// A picture only ever shown at other sizes keeps just those copies once its own pixels pass a
+// budget; they are made again if needed.
 class Painter {
  public:
   // For a software renderer: the surface it draws into (looked up at each paint, as a window's
@@ -43,20 +46,39 @@ class Painter {
     SDL_Surface* surface = nullptr;  // with a software renderer only: the pixels, and their runs
     Spans spans;
     int width = 0, height = 0;
-    uint64_t lastUsed = 0;  // paint count
-    bool opaque = false;    // no pixel lets anything through, so an untinted draw need not blend
+    uint64_t lastUsed = 0;   // paint count
+    uint64_t lastWhole = 0;  // paint count when drawn at its own size or through a texture
+    bool opaque = false;     // no pixel lets anything through, so an untinted draw need not blend
   };
 
   // Whether the first thing drawn hides the whole screen, so the background need not be filled.
   bool CoversScreen(const engine::DrawList& frame, const Viewport& view);
+  // The picture, made if it has never been; with a software renderer its pixels may have been
+  // let go (see Pixels).
   Image& PictureImage(const std::string& name);
+  // Makes the pictures of the frame being painted that have not been made, from its command
+  // `from` on: as many at once as there are threads and the pixel budget allows.
+  void MakeMissing(size_t from);
+  Image MakeImage(Picture picture);
+  // The picture's own pixels, made again if they were let go; false when they cannot be.
+  bool Pixels(const std::string& name, Image& image);
+  // Lets go of the pixels of pictures only drawn through copies at other sizes, least recently
+  // used first, while they take more than the budget.
+  void ReleaseSpares();
   Image* TextImage(const engine::DrawCommand& cmd, int pixelSize, int wrapWidth);
   // The picture at the size it is drawn, once it has been drawn at that size before.
   Image* SizedCopy(const std::string& name, Image& full, int width, int height);
   Image Keep(SDL_Surface* surface, bool opaque);
   SDL_Texture* TextureOf(Image& image);
-  // Draws straight onto the software renderer's surface; false when this paint cannot.
+  // Draws straight onto the software renderer's surface, leaving out what a later command hides;
+  // false when this paint cannot.
   bool Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint);
+  // For each command of the frame, the largest part of the screen that a later one covers with
+  // solid pixels (from the copies the last paints made); returns the largest of the frame.
+  SDL_Rect FindHidden(const engine::DrawList& frame, const Viewport& view);
+  // The screen in the background colour, but for the part a solid picture covers.
+  void FillBackground(SDL_Color colour, const SDL_Rect& covered);
+  std::string SizedKey(const std::string& name, int width, int height) const;
   void DrawPicture(const engine::DrawCommand& cmd, const Viewport& view);
   void DrawRadial(SDL_Texture* texture, const engine::DrawCommand& cmd, const SDL_FRect& dest, SDL_Color tint);
   void DrawText(const engine::DrawCommand& cmd, const Viewport& view);
@@ -69,6 +91,9 @@ class Painter {
   std::unordered_map<std::string, Image> texts_;
   std::unordered_map<std::string, Image> sized_;
   uint64_t paints_ = 0;
+  const engine::DrawList* frame_ = nullptr;  // during a paint
+  size_t command_ = 0;                       // the one being drawn
+  std::vector<SDL_Rect> hidden_;
   // During a paint with a software renderer: the surface to blit onto, the part of it that shows
   // the screen, and whether renderer commands are queued that a blit must not overtake.
   SDL_Surface* direct_ = nullptr;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace sdl {
@@ -41,12 +41,46 @@ uint32_t Tinted(uint32_t p, SDL_Color tint) {
          Scale(p & 0xFF, tint.b);
 }
 
+#if defined(__SSE2__)
+// Divides each 16-bit lane by 255, rounded as the blend below needs.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Divide255(__m256i t) {
+  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Mix8(__m256i s, __m256i d, __m256i by, bool tinted) {
+  const __m256i full = _mm256_set1_epi16(255), half = _mm256_set1_epi16(128);
+  if (tinted) s = Divide255(_mm256_add_epi16(_mm256_mullo_epi16(s, by), half));
+  __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+  return Divide255(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, _mm256_sub_epi16(full, a))), half));
+}
+
+// The blend below eight pixels at a time, for processors that have AVX2; returns how many pixels
+// it blended.
+[[gnu::target("avx2")]] int BlendEights(const uint32_t* src, uint32_t* dst, int n, SDL_Color tint, bool tinted) {
+  const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(static_cast<int>(kOpaque));
+  const __m256i by = _mm256_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g,
+                                      tint.b, tint.a, tint.r, tint.g, tint.b);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    __m256i lo = Mix8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), by, tinted);
+    __m256i hi = Mix8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), by, tinted);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque));
+  }
+  return i;
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 // Blends n pixels, each times the tint; `spare` more may be blended as well (clear or solid ones,
 // which an untinted blend leaves as they would be), so that every step takes four.
 void Blend(const uint32_t* src, uint32_t* dst, int n, int spare, SDL_Color tint, bool tinted) {
   int i = 0;
 #if defined(__SSE2__)
   if (n % kLanes != 0 && kLanes - n % kLanes <= spare) n += kLanes - n % kLanes;
+  if (kHasAvx2 && n >= 8) i = BlendEights(src, dst, n, tint, tinted);
   const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
   const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
   // The tint in the 16-bit lanes of two pixels, in memory order: blue, green, red, alpha.
@@ -106,6 +140,40 @@ Spans::Spans(const SDL_Surface* picture) {
     }
   }
   rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
+  FindSolid(picture->w, picture->h);
+}
+
+void Spans::FindSolid(int w, int h) {
+  const int cx = w / 2;
+  // The solid run of row y over the centre column, as [left, right).
+  auto across = [&](int y, int& left, int& right) {
+    left = right = 0;
+    for (uint32_t r = rowStart_[static_cast<size_t>(y)]; r < rowStart_[static_cast<size_t>(y) + 1]; ++r)
+      if (runs_[r].solid && runs_[r].start <= cx && cx < runs_[r].start + runs_[r].length) {
+        left = runs_[r].start;
+        right = runs_[r].start + runs_[r].length;
+      }
+    return right > left;
+  };
+  int top = h / 2, bottom = top + 1, left = 0, right = 0;
+  if (h == 0 || !across(top, left, right)) return;
+  solid_ = {left, top, right - left, 1};
+  // Grows a row at a time, up or down, whichever keeps the rectangle wider, keeping the largest.
+  for (;;) {
+    int ul = 0, ur = 0, dl = 0, dr = 0;
+    bool up = top > 0 && across(top - 1, ul, ur), down = bottom < h && across(bottom, dl, dr);
+    int upWidth = up ? std::min(right, ur) - std::max(left, ul) : 0;
+    int downWidth = down ? std::min(right, dr) - std::max(left, dl) : 0;
+    if (upWidth <= 0 && downWidth <= 0) break;
+    if (upWidth >= downWidth) {
+      --top;
+      left = std::max(left, ul), right = std::min(right, ur);
+    } else {
+      ++bottom;
+      left = std::max(left, dl), right = std::min(right, dr);
+    }
+    if ((right - left) * (bottom - top) > solid_.w * solid_.h) solid_ = {left, top, right - left, bottom - top};
+  }
 }
 
 bool Spans::CanDrawOnto(const SDL_Surface* target) {

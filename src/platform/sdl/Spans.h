@@ -22,14 +22,20 @@ class Spans {
   // `tint` (colour and alpha). The target is taken to be opaque, and stays so.
   void Draw(const SDL_Surface* picture, SDL_Surface* target, int x, int y, const SDL_Rect& clip,
             SDL_Color tint = {255, 255, 255, 255}) const;
+  // A large rectangle of the picture (about its centre) where every pixel is solid: what an
+  // untinted draw hides completely. Empty when the centre is not solid.
+  const SDL_Rect& solid() const { return solid_; }
 
  private:
   struct Run {
     uint16_t start, length;
     bool solid;
   };
+  void FindSolid(int w, int h);
+
   std::vector<uint32_t> rowStart_;  // the first run of each row, and one past the last row's
   std::vector<Run> runs_;
+  SDL_Rect solid_{0, 0, 0, 0};
 };
 
 }  // namespace sdl

@@ -13,7 +13,7 @@ RoundBox Canvas::Everything() const {
   return {(a + b) / 2, half, 0};
 }
 
-void Canvas::Enlarge(const Canvas& small, int k) {
+void Canvas::Enlarge(Canvas small, int k) {
   // Where each column falls between two columns of the small canvas, worked out once.
   std::vector<int> left(static_cast<size_t>(w_));
   std::vector<float> weight(static_cast<size_t>(w_));
@@ -31,10 +31,12 @@ void Canvas::Enlarge(const Canvas& small, int k) {
     const Rgba* r1 = r0 + (j + 1 < small.h_ ? small.w_ : 0);
     for (int i = 0; i < small.w_; ++i) line[size_t(i)] = Mix(r0[i], r1[i], ty);
     line[size_t(small.w_)] = line[size_t(small.w_) - 1];
+    // A clear pixel of the small canvas is all zeros, so laying it over leaves what is there:
+    // no test is needed, and the loop keeps to plain arithmetic.
+    Rgba* row = &px_[size_t(y) * w_];
     for (int x = 0; x < w_; ++x) {
       const size_t i = size_t(left[size_t(x)]);
-      const Rgba c = Mix(line[i], line[i + 1], weight[size_t(x)]);
-      if (c.a > 0) PutPremultiplied(x, y, c);
+      row[x] = Over(Mix(line[i], line[i + 1], weight[size_t(x)]), row[x]);
     }
   }
 }
@@ -46,7 +48,8 @@ Picture Canvas::Finish() const {
     const Rgba& c = px_[i];
     if (c.a <= 0.5f / 255) continue;
     // Every blend keeps the channels at or above 0, so only the top needs a limit.
-    const float k = c.a >= 1 ? 255 : 255 / c.a;
+    float k = 255;
+    if (c.a < 1) k /= c.a;
     pic.pixels[i] = byte(c.r * k) << 24 | byte(c.g * k) << 16 | byte(c.b * k) << 8 | byte(c.a * 255);
   }
   return pic;

@@ -54,8 +54,9 @@ class Canvas {
   void Shade(const S& s, float reach, float deep, F shade);
 
   // Lays `small`, drawn at 1/k of this canvas's size, over it, enlarged smoothly: for soft,
-  // distant layers that do not need every pixel worked out.
-  void Enlarge(const Canvas& small, int k);
+  // distant layers that do not need every pixel worked out. The small canvas is used up, so
+  // that its memory is free again before this one is finished.
+  void Enlarge(Canvas small, int k);
 
   // The whole canvas, as a shape in view units.
   RoundBox Everything() const;

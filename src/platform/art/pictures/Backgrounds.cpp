@@ -38,7 +38,7 @@ Picture Main() {
   DrawRange(far, rng, -20, 740, 760, 110, 1000, Hex(0x8A6AA8), Hex(0x5A4A80), 4);
   DrawOlympus(far, rng, 330, Hex(0x7A6A9A), Hex(0xFFF4F0), 1);
   DrawRange(far, rng, -20, 740, 1000, 70, kHeight, Hex(0x3A5A4A), Hex(0x1A2A2A), 3);
-  c.Enlarge(far, 2);
+  c.Enlarge(std::move(far), 2);
   DrawTemple(c, {360, 342}, 130, 5);
   DrawColumn(c, {60, kHeight}, 100, 980, 0.75f);
   DrawColumn(c, {660, kHeight}, 100, 980, 0.75f);
@@ -62,7 +62,7 @@ Picture Map() {
   };
   far.Fill(slope, Sampled(grass, {0, 200, kWidth, kHeight}, 5));
   far.Fill(Polygon{{{300, 210}, {420, 210}, {480, 260}, {440, 250}, {400, 275}, {360, 250}, {320, 272}, {270, 238}}}, Hex(0xF8F8FF));
-  c.Enlarge(far, 2);
+  c.Enlarge(std::move(far), 2);
   DrawTemple(c, {360, 214}, 150, 5);
   // The road winding up from the foot of the mountain to the temple.
   const std::vector<Vec2> road{{360, 1300}, {480, 1180}, {560, 1060}, {420, 960}, {200, 880}, {160, 760}, {320, 680},
@@ -115,7 +115,7 @@ Picture Splash() {
   DrawOlympus(far, rng, 560, Hex(0x2A1420), Hex(0x8A5A6A), 0.45f);
   DrawRange(far, rng, -20, 740, 1160, 50, kHeight, Hex(0x1A0A10), Hex(0x0A0408), 3);
   DrawGlow(far, Ellipse{{360, 1300}, {420, 120}}, Hex(0xFF5A10), 300, 0.8f);
-  c.Enlarge(far, 2);
+  c.Enlarge(std::move(far), 2);
   DrawTemple(c, {360, 572}, 130, 5, 0.45f);
   DrawEmbers(c, rng, {0, 300, kWidth, kHeight}, 90, Hex(0xFF9A30));
   return c.Finish();

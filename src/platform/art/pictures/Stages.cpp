@@ -32,7 +32,7 @@ Picture Hello() {
           Sun{{520, 200}, 130, Hex(0xFFE8A0), 9, 0.25f});
   DrawRange(far, rng, -20, 740, 210, 90, kFloor, Hex(0xA8C0E0), Hex(0xD8E4F0), 3);
   for (float x : {80.f, 330.f, 620.f}) DrawCloud(far, rng, {x, rng.Range(70, 130)}, rng.Range(150, 220), Hex(0xFFFFFF), Hex(0xC8D8F0));
-  c.Enlarge(far, 2);
+  c.Enlarge(std::move(far), 2);
   DrawTemple(c, {420, 262}, 240, 6, 0.92f);
   for (float x : {20.f, 200.f, 560.f, 720.f}) DrawCloud(c, rng, {x, 296}, 190, Hex(0xFFF8F0), Hex(0xD0D4E8));
   DrawFloor(c, Ramp{{0, Hex(0xE8E0D0)}, {1, Hex(0xB0A48C)}}, WithAlpha(Hex(0x6A604E), 0.45f));
@@ -47,7 +47,7 @@ Picture Arena() {
   Rng rng(43);
   DrawSky(far, {0, 0, kWidth, kFloor}, Ramp{{0, Hex(0x2A1848)}, {0.5f, Hex(0xA83A4A)}, {1, Hex(0xFF9A4A)}});
   DrawGlow(far, Circle{{360, 250}, 60}, Hex(0xFFB060), 150, 0.5f);
-  c.Enlarge(far, 2);
+  c.Enlarge(std::move(far), 2);
   // Two tiers of arches round the arena.
   for (int tier = 0; tier < 2; ++tier) {
     const float top = 130 + tier * 80.f, bottom = top + 80;
@@ -113,7 +113,7 @@ Picture Extraction() {
   }
   far.Fill(flames & mouth, Linear{{0, 300}, {0, 200}, Ramp{{0, Hex(0xFFFFE0)}, {0.6f, Hex(0xFFD040, 0.8f)}, {1, Hex(0xFF8020, 0)}}}, 3);
   DrawGlow(far, mouth, Hex(0xFF7A20), 70, 0.3f);
-  c.Enlarge(far, 2);
+  c.Enlarge(std::move(far), 2);
   // Tools on the wall.
   for (float x : {80.f, 130.f, 600.f, 650.f}) {
     c.Fill(Capsule{{x, 90}, {x, 190}, 4}, Hex(0x1E1612));
