@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   mono-mcs mono-runtime
   xvfb xdotool
+  python3 x11-apps
 )
 missing=()
 for p in "${packages[@]}"; do
