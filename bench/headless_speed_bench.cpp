@@ -83,7 +83,7 @@ void PlayHeadless(benchmark::State& state, const char* scene, int level) {
   }
   state.counters["game_s_per_wall_s"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
 }
-BENCHMARK_CAPTURE(PlayHeadless, god_battle, "hello", 5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PlayHeadless, arena, "arena", 23)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayHeadless, god_battle, "hello", 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PlayHeadless, arena, "arena", 23)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -163,6 +163,7 @@ TEST(Monkey, ThousandsOfRandomActionsOverEveryScreenBreakNothing) {
         // Nothing may pile up: a scene holds a few hundred objects and sequences at most.
         ASSERT_LT(engine.registry().LiveCount(), 3000u) << "objects pile up in " << engine.activeSceneName();
         ASSERT_LT(engine.LiveSequenceCount(), 3000u) << "sequences pile up in " << engine.activeSceneName();
+        ASSERT_LE(engine.log.Lines().size(), 65536u) << "the log piles up in " << engine.activeSceneName();
       }
       std::string scenes;
       for (auto& name : monkey.scenesSeen) scenes += " " + name;
