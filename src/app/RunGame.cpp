@@ -56,12 +56,13 @@ int RunHeadless(engine::Engine& engine, const RunOptions& options) {
     std::cerr << "--headless needs --script FILE (or - for standard input)\n";
     return 2;
   }
+  // Listening before anything else, so a request that comes early cannot end the game.
+  std::optional<DumpOnRequest> dumps;
+  if (!options.dumpFile.empty()) dumps.emplace(options.dumpFile);
   headless::HeadlessPlatform platform(sdl::SoftwareScreenshots(engine.log));
   ClipLengths lengths;
   engine.audioMixer = &lengths;
   engine.LoadSceneNow(options.firstScene);
-  std::optional<DumpOnRequest> dumps;
-  if (!options.dumpFile.empty()) dumps.emplace(options.dumpFile);
   int status = RunScript(engine, platform, options, [&] {
     if (dumps) dumps->AfterFrame(engine);
   });
@@ -109,6 +110,9 @@ void StartRecording(RecordingFile& recording, const RunOptions& options, const s
 }
 
 int RunWindow(engine::Engine& engine, const RunOptions& options, RecordingFile& recording) {
+  // Listening before the window opens, so a request that comes early cannot end the game.
+  std::optional<DumpOnRequest> dumps;
+  if (!options.dumpFile.empty()) dumps.emplace(options.dumpFile);
   std::string error;
   auto platform = sdl::SdlPlatform::Open(engine.log, error);
   if (!platform) {
@@ -124,8 +128,6 @@ int RunWindow(engine::Engine& engine, const RunOptions& options, RecordingFile& 
   engine.LoadSceneNow(options.firstScene);
   int status = 0;
   if (options.script.empty()) {
-    std::optional<DumpOnRequest> dumps;
-    if (!options.dumpFile.empty()) dumps.emplace(options.dumpFile);
     sdl::WindowedHooks hooks;
     hooks.afterFrame = [&] {
       game::KeepFullscreenSetting(engine);
