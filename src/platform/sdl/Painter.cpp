@@ -247,26 +247,12 @@ Painter::Image* Painter::SizedCopy(const std::string& name, Image& full, int wid
 }
 
 void Painter::FillBackground(SDL_Color colour, const SDL_Rect& covered) {
-  if (!direct_) {
-    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, 255);
-    SDL_RenderFillRect(renderer_, &screen_);
-    queued_ = true;
-    return;
-  }
-  if (queued_) {
-    SDL_RenderFlush(renderer_);
-    queued_ = false;
-  }
-  // Plain stores, unlike SDL's fill: what is drawn over the background next finds it in the cache.
-  const uint32_t pixel = 0xFF000000u | uint32_t{colour.r} << 16 | uint32_t{colour.g} << 8 | colour.b;
   SDL_Rect hole;
   if (!SDL_IntersectRect(&covered, &screen_, &hole)) hole = {screen_.x, screen_.y, 0, 0};
-  for (const SDL_Rect& part : Around(screen_, hole)) {
-    for (int y = part.y; y < part.y + part.h && part.w > 0; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) + part.x;
-      std::fill_n(row, part.w, pixel);
-    }
-  }
+  std::array<SDL_Rect, 4> parts = Around(screen_, hole);
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, 255);
+  SDL_RenderFillRects(renderer_, parts.data(), static_cast<int>(parts.size()));
+  queued_ = true;
 }
 
 SDL_Rect Painter::FindHidden(const engine::DrawList& frame, const Viewport& view) {
