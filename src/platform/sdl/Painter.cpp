@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 #include <numbers>
+#include <optional>
 #include <thread>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -72,6 +73,7 @@ Painter::~Painter() {
 void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   ++paints_;
   frame_ = &frame;
+  view_ = view;
   command_ = 0;
   // A render target (a screenshot of the window) is drawn through the renderer alone.
   direct_ = softwareTarget_ && !SDL_GetRenderTarget(renderer_) ? softwareTarget_() : nullptr;
@@ -115,7 +117,7 @@ bool Painter::CoversScreen(const engine::DrawList& frame, const Viewport& view) 
   return r.x <= screen_.x && r.y <= screen_.y && r.x + r.w >= screen_.x + screen_.w && r.y + r.h >= screen_.y + screen_.h;
 }
 
-Painter::Image Painter::Keep(SDL_Surface* surface, bool opaque) {
+Painter::Image Painter::Keep(SDL_Surface* surface, bool opaque, std::optional<Spans> spans) {
   Image image;
   image.width = surface->w;
   image.height = surface->h;
@@ -123,7 +125,7 @@ Painter::Image Painter::Keep(SDL_Surface* surface, bool opaque) {
   image.lastUsed = paints_;
   if (softwareTarget_) {
     image.surface = surface;
-    image.spans = Spans(surface);
+    image.spans = spans ? std::move(*spans) : Spans(surface);
   } else {
     image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
@@ -149,41 +151,90 @@ Painter::Image& Painter::PictureImage(const std::string& name) {
   MakeMissing(command_);
   it = pictures_.find(name);
   if (it != pictures_.end()) return it->second;
-  return pictures_.emplace(name, MakeImage(MakePicture(name))).first->second;
+  bool opaque = false;
+  SDL_Surface* surface = ToSurface(MakePicture(name), opaque);
+  return pictures_.emplace(name, surface ? Keep(surface, opaque) : Image{}).first->second;
 }
 
 void Painter::MakeMissing(size_t from) {
   if (!frame_) return;
-  std::vector<std::string> batch;
-  std::unordered_set<std::string> seen;
+  // A picture to make, with the sizes the frame draws it at straight onto the surface.
+  struct Job {
+    std::string name;
+    long area = 0;
+    std::vector<std::pair<int, int>> sizes;
+    SDL_Surface* surface = nullptr;
+    bool opaque = false;
+    std::optional<Spans> spans;
+    std::vector<std::pair<SDL_Surface*, std::optional<Spans>>> copies;
+  };
+  std::vector<Job> jobs;
+  std::unordered_map<std::string, size_t> index;
   long pixels = 0;
-  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMakingThreads);
-  for (size_t i = from; i < frame_->commands.size() && batch.size() < threads; ++i) {
-    const std::string& name = frame_->commands[i].picture;
-    if (frame_->commands[i].kind != engine::DrawCommand::Kind::Picture || name.empty() || pictures_.count(name) ||
-        !seen.insert(name).second)
-      continue;
-    PictureExtent size = PictureSize(name);
-    long area = static_cast<long>(size.width) * size.height;
-    if (!batch.empty() && pixels + area > kMakingPixels) continue;
-    pixels += area;
-    batch.push_back(name);
+  for (size_t i = from; i < frame_->commands.size(); ++i) {
+    const engine::DrawCommand& cmd = frame_->commands[i];
+    if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty() || pictures_.count(cmd.picture)) continue;
+    PictureExtent size = PictureSize(cmd.picture);
+    auto found = index.find(cmd.picture);
+    if (found == index.end()) {
+      long area = static_cast<long>(size.width) * size.height;
+      if (!jobs.empty() && pixels + area > kMakingPixels) continue;
+      pixels += area;
+      found = index.emplace(cmd.picture, jobs.size()).first;
+      jobs.emplace_back().name = cmd.picture;
+      jobs.back().area = area;
+    }
+    SDL_Rect whole = Whole(ToSdl(view_.ToOutput(cmd.dest)));
+    bool upright = cmd.rotation == 0 && !cmd.flipX && (cmd.fill == engine::FillMethod::None || cmd.fillAmount >= 1);
+    std::pair<int, int> drawn{whole.w, whole.h};
+    auto& sizes = jobs[found->second].sizes;
+    if (direct_ && upright && whole.w > 0 && whole.h > 0 && drawn != std::pair{size.width, size.height} &&
+        std::find(sizes.begin(), sizes.end(), drawn) == sizes.end())
+      sizes.push_back(drawn);
   }
-  std::vector<Picture> made(batch.size());
+  // The biggest first, so that the slowest are not left to the end.
+  std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.area > b.area; });
+  const bool software = static_cast<bool>(softwareTarget_);
+  // Surfaces and runs are plain memory, made on any thread; textures only on this one, in Keep.
+  auto make = [software](Job& job) {
+    job.surface = ToSurface(MakePicture(job.name), job.opaque);
+    if (!job.surface) return;
+    if (software) job.spans.emplace(job.surface);
+    for (auto [w, h] : job.sizes) {
+      SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (copy && SDL_SoftStretchLinear(job.surface, nullptr, copy, nullptr) != 0) SDL_FreeSurface(std::exchange(copy, nullptr));
+      if (copy) job.copies.emplace_back(copy, software ? std::optional<Spans>(copy) : std::nullopt);
+    }
+  };
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next++) < jobs.size();) make(jobs[i]);
+  };
   {
+    const size_t helpers = std::min<size_t>(jobs.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMakingThreads)) - 1;
     std::vector<std::jthread> workers;
-    for (size_t i = 1; i < batch.size(); ++i) workers.emplace_back([&made, &batch, i] { made[i] = MakePicture(batch[i]); });
-    if (!batch.empty()) made[0] = MakePicture(batch[0]);
+    for (size_t i = 0; i < helpers; ++i) workers.emplace_back(work);
+    work();
   }
-  // SDL's surfaces are made on this thread only.
-  for (size_t i = 0; i < batch.size(); ++i) pictures_.emplace(batch[i], MakeImage(std::move(made[i])));
+  for (Job& job : jobs) {
+    if (!job.surface) {
+      pictures_.emplace(job.name, Image{});
+      continue;
+    }
+    Image& full = pictures_.emplace(job.name, Keep(job.surface, job.opaque, std::move(job.spans))).first->second;
+    for (size_t k = 0; k < job.copies.size(); ++k) {
+      auto [w, h] = job.sizes[k];
+      sized_.emplace(SizedKey(job.name, w, h), Keep(job.copies[k].first, full.opaque, std::move(job.copies[k].second)));
+    }
+  }
+  ReleaseSpares();
 }
 
-Painter::Image Painter::MakeImage(Picture picture) {
+SDL_Surface* Painter::ToSurface(const Picture& picture, bool& opaque) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(picture.width, 1), std::max(picture.height, 1), 32,
                                                         SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) return {};
-  bool opaque = !picture.pixels.empty();
+  if (!surface) return nullptr;
+  opaque = !picture.pixels.empty();
   // ARGB8888 is the one format every renderer takes without a conversion on each draw.
   for (int y = 0; y < picture.height; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
@@ -193,16 +244,15 @@ Painter::Image Painter::MakeImage(Picture picture) {
       row[x] = (rgba >> 8) | (rgba << 24);
     }
   }
-  picture = {};
-  return Keep(surface, opaque);
+  return surface;
 }
 
 bool Painter::Pixels(const std::string& name, Image& image) {
   if (image.surface || image.texture) return true;
   if (!softwareTarget_) return false;
-  Image again = MakeImage(MakePicture(name));
-  image.surface = std::exchange(again.surface, nullptr);
-  image.spans = std::move(again.spans);
+  bool opaque = false;
+  image.surface = ToSurface(MakePicture(name), opaque);
+  if (image.surface) image.spans = Spans(image.surface);
   return image.surface != nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -59,7 +60,9 @@ class Painter {
   // Makes the pictures of the frame being painted that have not been made, from its command
   // `from` on: as many at once as there are threads and the pixel budget allows.
   void MakeMissing(size_t from);
-  Image MakeImage(Picture picture);
+  // The picture as an ARGB8888 surface (null if SDL has no memory for it), and whether it is
+  // opaque; safe on any thread.
+  static SDL_Surface* ToSurface(const Picture& picture, bool& opaque);
   // The picture's own pixels, made again if they were let go; false when they cannot be.
   bool Pixels(const std::string& name, Image& image);
   // Lets go of the pixels of pictures only drawn through copies at other sizes, least recently
@@ -68,7 +71,8 @@ class Painter {
   Image* TextImage(const engine::DrawCommand& cmd, int pixelSize, int wrapWidth);
   // The picture at the size it is drawn, once it has been drawn at that size before.
   Image* SizedCopy(const std::string& name, Image& full, int width, int height);
-  Image Keep(SDL_Surface* surface, bool opaque);
+  // Takes the surface over; `spans` are its runs when already worked out.
+  Image Keep(SDL_Surface* surface, bool opaque, std::optional<Spans> spans = std::nullopt);
   SDL_Texture* TextureOf(Image& image);
   // Draws straight onto the software renderer's surface, leaving out what a later command hides;
   // false when this paint cannot.
@@ -92,6 +96,7 @@ class Painter {
   std::unordered_map<std::string, Image> sized_;
   uint64_t paints_ = 0;
   const engine::DrawList* frame_ = nullptr;  // during a paint
+  Viewport view_;
   size_t command_ = 0;                       // the one being drawn
   std::vector<SDL_Rect> hidden_;
   // During a paint with a software renderer: the surface to blit onto, the part of it that shows
