@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -9,14 +10,14 @@ namespace engine {
 class Log {
  public:
   void Write(std::string line);
-  const std::vector<std::string>& Lines() const { return lines_; }
+  const std::deque<std::string>& Lines() const { return lines_; }
   // Lines written since the last call; the state dump reports them once.
   std::vector<std::string> TakeNew();
   std::vector<std::string> PeekNew() const;
   void EchoTo(bool toStderr) { echo_ = toStderr; }
 
  private:
-  std::vector<std::string> lines_;
+  std::deque<std::string> lines_;  // old lines leave from the front
   size_t taken_ = 0;
   bool echo_ = false;
 };

@@ -11,7 +11,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-long CountOf(const std::vector<std::string>& list, const std::string& item) {
+template <class List>
+long CountOf(const List& list, const std::string& item) {
   return std::count(list.begin(), list.end(), item);
 }
 
