@@ -53,6 +53,9 @@ shows_scene() {
   done
   grep -q "^ \"scene\": \"$1\"" "$out/window.json" 2> /dev/null
 }
+keeps_fullscreen() {
+  shows_scene Main && grep -q '"Fullscreen": 1' "$out/window.json"
+}
 # Logical screen pixels to the window's: scaled to fit and centred, as the game letterboxes.
 read -r w h < <(xdotool getwindowgeometry --shell "$win" | awk -F= '/WIDTH/ {w=$2} /HEIGHT/ {h=$2} END {print w, h}')
 at() { awk -v w="$w" -v h="$h" -v x="$1" -v y="$2" 'BEGIN {
@@ -68,7 +71,8 @@ pointer 300 950 && xdotool sleep 0.05
 pointer 420 1000 && xdotool sleep 0.05 mouseup 1 sleep 0.1
 xdotool keydown space sleep 0.1 keyup space sleep 0.1  # space also holds "Jump"
 pointer 360 670 && xdotool click 1 sleep 0.5  # the hub's MainScene.BattleGet, at canvas (0, -30)
-xdotool key F11 sleep 0.3  # the window's mode, which the game keeps as a stored setting
+xdotool key F11  # the window's mode, which the game keeps as a stored setting
+wait_for "the stored window mode" keeps_fullscreen
 kill -TERM $pid
 wait $pid
 status=$?
