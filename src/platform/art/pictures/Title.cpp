@@ -15,13 +15,34 @@ void DrawGoldWords(Canvas& c, const AnyOf<Capsule>& strokes) {
   Field f(b.Inflate(20), 1, 20);
   for (const Capsule& s : strokes.parts) f.Add(s);
   DrawGlow(c, Inflate(f, 4), Hex(0xFF6A10), 22, 0.8f);
-  c.Fill(Move(Inflate(f, 8), {0, 7}), WithAlpha(kBlack, 0.55f), 8);
-  c.Fill(Inflate(f, 8), Hex(0x2E1406));
-  c.Fill(Inflate(f, 5), Linear{{0, b.y0}, {0, b.y1}, Ramp{{0, Hex(0xFFE8A0)}, {1, Hex(0xB0600C)}}});
-  c.Fill(Inflate(f, 3), Hex(0x5A2C08));
-  c.Fill(f, Linear{{0, b.y0 - 6}, {0, b.y1 + 6}, Ramp{{0, Hex(0xFFFCE8)}, {0.38f, Hex(0xFFD040)}, {0.55f, Hex(0xE89018)}, {0.8f, Hex(0xFFC848)}, {1, Hex(0xA8500A)}}});
-  c.Fill(f - Move(f, {0, 3}), WithAlpha(kWhite, 0.55f), 1.5f);
-  c.Fill(f - Move(f, {0, -3}), WithAlpha(Hex(0x6A2A00), 0.35f), 1.5f);
+  const Vec2 drop{0, 7}, lift{0, 3};
+  const Rgba shadow = WithAlpha(kBlack, 0.55f), rim = Hex(0x2E1406), innerRim = Hex(0x5A2C08);
+  const Rgba lit = WithAlpha(kWhite, 0.55f), shaded = WithAlpha(Hex(0x6A2A00), 0.35f);
+  const Linear bevel{{0, b.y0}, {0, b.y1}, Ramp{{0, Hex(0xFFE8A0)}, {1, Hex(0xB0600C)}}};
+  const Linear face{{0, b.y0 - 6}, {0, b.y1 + 6}, Ramp{{0, Hex(0xFFFCE8)}, {0.38f, Hex(0xFFD040)}, {0.55f, Hex(0xE89018)}, {0.8f, Hex(0xFFC848)}, {1, Hex(0xA8500A)}}};
+  // The drop shadow, the rims, the face and its lit and shaded edges all follow the strokes'
+  // outline: laid one over another for each pixel in a single pass over the field.
+  c.Shade(Inflate(f, 8) | Move(Inflate(f, 8), drop), 4, 1e9f, [&](Vec2 p, float, Vec2) {
+    const float d = f.Distance(p);
+    Rgba out{};
+    const auto lay = [&out](Rgba colour, float distance, float feather) {
+      const float cover = Coverage(distance, feather);
+      if (cover > 0) out = Over(Premultiply(colour, cover), out);
+    };
+    // Within the solid rim the shadow is hidden, and within the solid face everything under it.
+    if (d > 7.5f) lay(shadow, f.Distance(p - drop) - 8, 8);
+    if (d > -0.5f) {
+      lay(rim, d - 8, 1);
+      lay(bevel(p), d - 5, 1);
+      lay(innerRim, d - 3, 1);
+    }
+    lay(face(p), d, 1);
+    if (d < 0.75f) {
+      lay(lit, std::max(d, -f.Distance(p - lift)), 1.5f);
+      lay(shaded, std::max(d, -f.Distance(p + lift)), 1.5f);
+    }
+    return out;
+  });
 }
 
 Picture Title() {
