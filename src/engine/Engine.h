@@ -128,7 +128,7 @@ class Engine {
   GameObject* PointerTargetAt(Vector2 screen) const;
 
   // Sound operations played, for the state dump.
-  void RecordSound(std::string operation) { sounds_.push_back(std::move(operation)); }
+  void RecordSound(std::string operation);
   std::vector<std::string> TakeSounds(bool consume);
 
   PhysicsWorld& physics() { return *physics_; }
