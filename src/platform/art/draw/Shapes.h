@@ -257,7 +257,16 @@ class Field {
       }
     }
   }
-  float Distance(Vec2 p) const;
+  // Read for every pixel of several layers: kept inline.
+  float Distance(Vec2 p) const {
+    const float fx = (p.x - box_.x0) / cell_, fy = (p.y - box_.y0) / cell_;
+    if (fx < 0 || fy < 0 || fx >= w_ - 1 || fy >= h_ - 1) return reach_;
+    const int i = int(fx), j = int(fy);
+    const float tx = fx - i, ty = fy - j;
+    const float* row0 = &d_[j * w_ + i];
+    const float* row1 = row0 + w_;
+    return Mix(Mix(row0[0], row0[1], tx), Mix(row1[0], row1[1], tx), ty);
+  }
   Box Bounds() const { return box_; }
 
  private:
