@@ -34,10 +34,19 @@ bool Animator::GetBool(const std::string& name) const {
 
 void Animator::Play(const std::string& state) { Enter(state); }
 
+const AnimationClip* Animator::CurrentClip() {
+  if (clipOf_ != controller.get()) {
+    clipOf_ = controller.get();
+    clip_ = controller ? controller->Find(state_) : nullptr;
+  }
+  return clip_;
+}
+
 void Animator::Enter(const std::string& state) {
   state_ = state;
   time_ = 0;
-  const AnimationClip* clip = controller ? controller->Find(state) : nullptr;
+  clipOf_ = nullptr;
+  const AnimationClip* clip = CurrentClip();
   if (!clip) return;
   ApplyCurves(*clip);
   // Events at the very start of a clip fire as it is entered.
@@ -50,9 +59,10 @@ void Animator::ApplyCurves(const AnimationClip& clip) {
   if (!clip.frames.empty()) {
     size_t n = clip.frames.size();
     size_t index = clip.length > 0 ? static_cast<size_t>(t / clip.length * static_cast<float>(n)) : 0;
-    std::string picture = clip.frames[std::min(index, n - 1)];
-    if (auto* sprite = gameObject().GetComponent<SpriteRenderer>()) sprite->sprite = picture;
-    if (auto* image = gameObject().GetComponent<Image>()) image->sprite = picture;
+    const std::string& picture = clip.frames[std::min(index, n - 1)];
+    if (auto* sprite = gameObject().GetComponent<SpriteRenderer>(); sprite && sprite->sprite != picture)
+      sprite->sprite = picture;
+    if (auto* image = gameObject().GetComponent<Image>(); image && image->sprite != picture) image->sprite = picture;
   }
   if (!clip.alpha.empty()) {
     float a = Sample(clip.alpha, t);
@@ -68,7 +78,7 @@ void Animator::ApplyCurves(const AnimationClip& clip) {
 void Animator::Advance(float dt) {
   if (!controller || !enabled) return;
   if (state_.empty()) Enter(controller->defaultState);
-  const AnimationClip* clip = controller->Find(state_);
+  const AnimationClip* clip = CurrentClip();
   if (!clip) return;
 
   float before = time_;

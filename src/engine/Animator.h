@@ -68,9 +68,13 @@ class Animator : public Component {
  private:
   void Enter(const std::string& state);
   void ApplyCurves(const AnimationClip& clip);
+  const AnimationClip* CurrentClip();
   std::map<std::string, bool> parameters_;
   std::string state_;
   float time_ = 0;
+  // The clip of state_ in the controller it was found in, so a frame need not look it up by name.
+  const AnimationClip* clip_ = nullptr;
+  const AnimatorController* clipOf_ = nullptr;
 };
 
 }  // namespace engine
