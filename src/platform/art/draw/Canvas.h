@@ -174,6 +174,10 @@ void Canvas::Fill(const S& s, const P& paint, float feather, float opacity, Blen
             continue;
           }
         }
+        if (blend == Blend::Over && opacity >= 1) {
+          for (; x < run; ++x) PutPremultiplied(x, y, Premultiply(colour(view.ToLocal({x + 0.5f, py})), 1));
+          continue;
+        }
         for (; x < run; ++x) Put(x, y, colour(view.ToLocal({x + 0.5f, py})), opacity, blend);
         continue;
       }

@@ -1,6 +1,7 @@
 // Paints give the colour at a point of a filled shape (in view units).
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -86,7 +87,16 @@ class Sampled {
       for (int i = 0; i < w_; ++i) c_[size_t(j) * w_ + i] = paint(Vec2{box.x0 + i * cell, box.y0 + j * cell});
     }
   }
-  Rgba operator()(Vec2 p) const;
+  // Read for every pixel of large areas: kept inline.
+  Rgba operator()(Vec2 p) const {
+    const float fx = std::clamp((p.x - box_.x0) / cell_, 0.f, w_ - 1.001f);
+    const float fy = std::clamp((p.y - box_.y0) / cell_, 0.f, h_ - 1.001f);
+    const int i = int(fx), j = int(fy);
+    const float tx = fx - i, ty = fy - j;
+    const Rgba* r0 = &c_[size_t(j) * w_ + i];
+    const Rgba* r1 = r0 + w_;
+    return Mix(Mix(r0[0], r0[1], tx), Mix(r1[0], r1[1], tx), ty);
+  }
 
  private:
   Box box_;
