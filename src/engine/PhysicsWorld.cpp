@@ -45,6 +45,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
   std::unordered_map<Collider2D*, BodyRecord> bodies;
   uint64_t syncs = 0;
   std::set<Pair> touching;   // pairs of areas overlapping where at least one is a trigger
+  std::vector<Pair> reporting;
   std::vector<Pair> begun;   // in this step, in the order Box2D found them
   uint64_t nextSerial = 1;
 
@@ -197,8 +198,9 @@ struct PhysicsWorld::Impl : b2ContactListener {
     begun.clear();
     for (const Pair& p : fresh)
       if (touching.count(p)) TellBoth(p, true);
-    std::vector<Pair> now(touching.begin(), touching.end());
-    for (const Pair& p : now) TellBoth(p, false);
+    // A copy, as the callbacks may end contacts; kept between steps so it is not allocated anew.
+    reporting.assign(touching.begin(), touching.end());
+    for (const Pair& p : reporting) TellBoth(p, false);
   }
 };
 
