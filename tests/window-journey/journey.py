@@ -304,8 +304,10 @@ def journey(game):
     # A won battle still hears the god's last blow: the panel is pressed before the next one.
     d = game.until(shown("BackToSplash.WinOK"), "the win panel")
     game.screenshot("won")
-    if board_state(d) != "win":
-        raise Failed("Hephaistos fell after the battle was won")
+    # The cascade of the winning match may still run and hand the board back to "move" when it
+    # ends, so the board's state proves nothing here; the lose panel would.
+    if shown("BackToSplash.LoseOK")(d) or d["HephaistosScripts"]["HP"] <= 0:
+        raise Failed("Hephaistos fell after the battle was won (board %s)" % board_state(d))
     d = game.click("BackToSplash.WinOK", scene("Main", "MainScene.BattleGet"), "the hub again")
     game.screenshot("hub-again")
     if d["SaveData"]["isActive"][1] is not True:
