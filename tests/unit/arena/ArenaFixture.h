@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/Engine.h"
+#include "unit/common/FreshEngineTest.h"
 #include "engine/Physics.h"
 #include "game/battle/DetstroyBomb.h"
 #include "game/battle/Shot1.h"
@@ -23,17 +22,11 @@ constexpr float kFrame = 1.f / 60.f;
 
 // A stage of the test's own over a fresh data folder: the save store, the balance and the sound
 // board, and demons from the arena's template standing where the test puts them.
-struct ArenaTest : ::testing::Test {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("of-arena-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::unique_ptr<engine::Engine> engine;
+struct ArenaTest : testbots::FreshEngineTest {
   scenes::ArenaValues values;
 
   void SetUp() override {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine = std::make_unique<engine::Engine>(engine::EngineOptions{1, dir, true});
+    FreshEngineTest::SetUp();
     values.speed = 0;
     engine->RegisterScene("Stage", [](engine::Scene& scene) {
       scene.CreateObject("GameData").AddComponent<game::GameData>();
@@ -43,15 +36,7 @@ struct ArenaTest : ::testing::Test {
     engine->LoadSceneNow("Stage");
     Frames(1);
   }
-  void TearDown() override {
-    engine->Quit();
-    engine.reset();
-    std::filesystem::remove_all(dir);
-  }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine->Frame(kFrame);
-  }
   engine::GameObject& Demon(engine::Vector3 at, float rotation = 180) {
     return *engine->Instantiate(scenes::DemonTemplate(values, rotation), at, rotation);
   }
@@ -70,11 +55,6 @@ struct ArenaTest : ::testing::Test {
                             return object;
                           }};
     return *engine->Instantiate(area, at);
-  }
-  int LogCount(const std::string& line) const {
-    int n = 0;
-    for (auto& l : engine->log.Lines()) n += l == line;
-    return n;
   }
   int Balance() const { return game::GameData::gameData->saveData.highScore; }
 };

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "unit/common/FreshEngineTest.h"
 #include "game/GameConfig.h"
 #include "game/battle/EnemyGod.h"
 #include "game/battle/EnemySelector.h"
@@ -38,23 +37,9 @@ class InFrame : public engine::Behaviour {
 
 // The game's own level scenes over a fresh data folder, with the save record changed by the
 // test before the scene starts.
-struct BattleTest : ::testing::Test {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("of-battle-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::unique_ptr<engine::Engine> engine;
+struct BattleTest : testbots::FreshEngineTest {
   std::string worldFile;  // empty: the shipped world
 
-  void SetUp() override {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine = std::make_unique<engine::Engine>(engine::EngineOptions{1, dir, true});
-  }
-  void TearDown() override {
-    engine->Quit();
-    engine.reset();
-    std::filesystem::remove_all(dir);
-  }
 
   // A level scene at a level index against the level's god; `prepare` changes the record first.
   // The store comes first, from a scene of its own, and lives on into the level scenes.
@@ -91,9 +76,6 @@ struct BattleTest : ::testing::Test {
     Frames(2);
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine->Frame(kFrame);
-  }
   // Runs frames until `changed` holds, at most `limit`; the number run.
   int FramesUntil(const std::function<bool()>& changed, int limit = 240) {
     for (int n = 1; n <= limit; ++n) {
@@ -126,11 +108,6 @@ struct BattleTest : ::testing::Test {
     int hits = LogCount("arrackOne") + LogCount("arrackTwo");
     god().Fireball();
     return FramesUntil([&] { return LogCount("arrackOne") + LogCount("arrackTwo") != hits; }) > 0;
-  }
-  int LogCount(const std::string& line) const {
-    int n = 0;
-    for (auto& l : engine->log.Lines()) n += l == line;
-    return n;
   }
   int SoundCount(const std::string& operation) {
     int n = 0;
