@@ -483,24 +483,9 @@ GameObject* Engine::FindByName(std::string_view name) const {
   return found;
 }
 
-void Engine::RecordSound(std::string operation) {
-  // Kept for the next dump; a game in a window never dumps, so only the newest are kept.
-  constexpr size_t kMostSounds = 65536, kDropped = 4096;
-  if (sounds_.size() >= kMostSounds) {
-    sounds_.erase(sounds_.begin(), sounds_.begin() + static_cast<std::ptrdiff_t>(kDropped));
-    soundsTaken_ -= std::min(soundsTaken_, kDropped);
-  }
-  sounds_.push_back(std::move(operation));
-}
+void Engine::RecordSound(std::string operation) { sounds_.Write(std::move(operation)); }
 
-std::vector<std::string> Engine::TakeSounds(bool consume) {
-  std::vector<std::string> fresh(sounds_.begin() + static_cast<std::ptrdiff_t>(soundsTaken_), sounds_.end());
-  if (consume) {
-    sounds_.clear();
-    soundsTaken_ = 0;
-  }
-  return fresh;
-}
+std::vector<std::string> Engine::TakeSounds(bool consume) { return consume ? sounds_.TakeNew() : sounds_.PeekNew(); }
 
 // ---- sequences
 

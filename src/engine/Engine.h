@@ -184,8 +184,7 @@ class Engine {
   int resuming_ = 0;
   ObjectHandle pressTarget_;
   bool startPending_ = true;  // a behaviour may be waiting for its Start: woken, enabled or activated since the last walk
-  std::vector<std::string> sounds_;
-  size_t soundsTaken_ = 0;
+  Log sounds_;  // the sound operations played, kept for the next dump as log lines are
   std::unique_ptr<PhysicsWorld> physics_;
   Scene* buildTarget_ = nullptr;
   bool quitRequested_ = false;
