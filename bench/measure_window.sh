@@ -8,7 +8,7 @@ build=${1:-build}
 shift || true
 scenes=("${@:-Gallery}")
 export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
-exec xvfb-run -a -s "-screen 0 1280x1400x24" python3 - "$build" "${scenes[@]}" <<'PY'
+exec xvfb-run -a -s "-noreset -screen 0 1280x1400x24" python3 - "$build" "${scenes[@]}" <<'PY'
 import os, re, subprocess, sys, tempfile, time
 
 build, scenes = sys.argv[1], sys.argv[2:]

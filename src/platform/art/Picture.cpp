@@ -1,7 +1,9 @@
 #include "platform/art/Picture.h"
 
+#include <algorithm>
 #include <unordered_map>
 
+#include "platform/art/draw/Canvas.h"
 #include "platform/art/pictures/Catalogue.h"
 
 namespace {
@@ -38,18 +40,42 @@ Picture Placeholder() {
   return pic;
 }
 
+const art::PictureMaker* FindMaker(std::string_view name) {
+  const auto& makers = TheRegistry().makers;
+  const auto it = makers.find(name);
+  return it == makers.end() ? nullptr : it->second;
+}
+
 }  // namespace
 
 const std::vector<std::string>& PictureNames() { return TheRegistry().names; }
 
 Picture MakePicture(std::string_view name) {
-  const auto& makers = TheRegistry().makers;
-  const auto it = makers.find(name);
-  return it == makers.end() ? Placeholder() : it->second->make();
+  const art::PictureMaker* maker = FindMaker(name);
+  return maker ? maker->make() : Placeholder();
+}
+
+bool MadeInBands(std::string_view name) {
+  const art::PictureMaker* maker = FindMaker(name);
+  return maker && maker->inBands;
+}
+
+Picture MakePictureRows(std::string_view name, int first, int end) {
+  const art::PictureMaker* maker = FindMaker(name);
+  const PictureExtent size = PictureSize(name);
+  first = std::clamp(first, 0, size.height);
+  end = std::clamp(end, first, size.height);
+  if (maker && maker->inBands) {
+    const art::BandOfRows band(first, end, size.height);
+    return maker->make();
+  }
+  Picture whole = MakePicture(name);
+  if (first == 0 && end == whole.height) return whole;
+  const auto from = whole.pixels.begin() + std::ptrdiff_t(first) * whole.width;
+  return {whole.width, end - first, std::vector<uint32_t>(from, from + std::ptrdiff_t(end - first) * whole.width)};
 }
 
 PictureExtent PictureSize(std::string_view name) {
-  const auto& makers = TheRegistry().makers;
-  const auto it = makers.find(name);
-  return it == makers.end() ? PictureExtent{kPlaceholderSize, kPlaceholderSize} : PictureExtent{it->second->width, it->second->height};
+  const art::PictureMaker* maker = FindMaker(name);
+  return maker ? PictureExtent{maker->width, maker->height} : PictureExtent{kPlaceholderSize, kPlaceholderSize};
 }

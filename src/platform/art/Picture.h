@@ -23,3 +23,9 @@ const std::vector<std::string>& PictureNames();
 Picture MakePicture(std::string_view name);
 // The size MakePicture gives, without making the picture.
 PictureExtent PictureSize(std::string_view name);
+
+// Whether a picture can be made band by band, each band on a thread of its own.
+bool MadeInBands(std::string_view name);
+// Rows [first, end) of the picture (clamped to it), with the very pixels MakePicture gives
+// there; only those rows are drawn when the picture is made in bands.
+Picture MakePictureRows(std::string_view name, int first, int end);

@@ -4,12 +4,15 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 #include <numbers>
 #include <optional>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -24,6 +27,8 @@ constexpr size_t kKeptTexts = 512;
 // at once are kept to the pixels of one full-screen backdrop: more would raise the peak memory.
 constexpr long kMakingPixels = long{engine::Engine::screenWidth} * engine::Engine::screenHeight;
 constexpr unsigned kMakingThreads = 8;
+// A big picture is drawn in bands of about this many pixels, one band to a thread at a time.
+constexpr int kBandPixels = 1 << 15;
 // Bytes of pictures' own pixels kept although only copies at other sizes are drawn.
 constexpr size_t kSpareBytes = size_t{4} << 20;
 
@@ -57,8 +62,10 @@ Painter::Painter(SDL_Renderer* renderer, engine::Log* log, SurfaceSource softwar
 #if defined(__GLIBC__)
   // Pictures are made in big buffers that live for a moment. glibc raises its threshold for
   // giving such buffers back to the system each time one is freed, and then keeps the next ones
-  // in the heap, which only grows: a fixed threshold returns them.
-  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  // in the heap, which only grows: a fixed threshold returns them. The smaller buffers of the
+  // bands of a big picture stay below it, so each thread's heap takes them again and again
+  // instead of the system mapping and unmapping them while the other threads wait.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
 }
 
@@ -89,6 +96,7 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
     SDL_RenderClear(renderer_);
     queued_ = true;
   }
+  MakeMissingWithTexts();
   SDL_Rect covered = FindHidden(frame, view);
   if (!CoversScreen(frame, view)) FillBackground(Tint(frame.background), covered);
   // Nothing spills into the letterbox bars.
@@ -101,6 +109,7 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   direct_ = nullptr;
   frame_ = nullptr;
+  text_.FinishOpening();
   ForgetUnused(texts_, kKeptTexts);
   // A copy at a size the last frame did not show is made again if that size comes back: sizes
   // passed through in a pulse or a fall would otherwise pile up.
@@ -161,12 +170,17 @@ void Painter::MakeMissing(size_t from) {
   // A picture to make, with the sizes the frame draws it at straight onto the surface.
   struct Job {
     std::string name;
-    long area = 0;
     std::vector<std::pair<int, int>> sizes;
     SDL_Surface* surface = nullptr;
-    bool opaque = false;
     std::optional<Spans> spans;
     std::vector<std::pair<SDL_Surface*, std::optional<Spans>>> copies;
+  };
+  // Rows of a job's picture, drawn and written into its surface by one thread.
+  struct Band {
+    size_t job;
+    int first, end;
+    long area;
+    bool opaque = false;
   };
   std::vector<Job> jobs;
   std::unordered_map<std::string, size_t> index;
@@ -178,11 +192,13 @@ void Painter::MakeMissing(size_t from) {
     auto found = index.find(cmd.picture);
     if (found == index.end()) {
       long area = static_cast<long>(size.width) * size.height;
-      if (!jobs.empty() && pixels + area > kMakingPixels) continue;
-      pixels += area;
+      // One made in bands holds little more than its own pixels: its bands in the making take
+      // a few threads' worth of memory, however many pictures there are.
+      const long held = MadeInBands(cmd.picture) ? area / 5 : area;
+      if (!jobs.empty() && pixels + held > kMakingPixels) continue;
+      pixels += held;
       found = index.emplace(cmd.picture, jobs.size()).first;
       jobs.emplace_back().name = cmd.picture;
-      jobs.back().area = area;
     }
     SDL_Rect whole = Whole(ToSdl(view_.ToOutput(cmd.dest)));
     bool upright = cmd.rotation == 0 && !cmd.flipX && (cmd.fill == engine::FillMethod::None || cmd.fillAmount >= 1);
@@ -192,12 +208,40 @@ void Painter::MakeMissing(size_t from) {
         std::find(sizes.begin(), sizes.end(), drawn) == sizes.end())
       sizes.push_back(drawn);
   }
+  std::vector<Band> bands;
+  for (size_t j = 0; j < jobs.size(); ++j) {
+    PictureExtent size = PictureSize(jobs[j].name);
+    const int rows = MadeInBands(jobs[j].name) ? std::max(kBandPixels / std::max(size.width, 1), 1) : size.height;
+    for (int first = 0; first < size.height; first += rows) {
+      const int end = std::min(first + rows, size.height);
+      bands.push_back({j, first, end, long{end - first} * size.width});
+    }
+  }
   // The biggest first, so that the slowest are not left to the end.
-  std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.area > b.area; });
-  const bool software = static_cast<bool>(softwareTarget_);
+  std::stable_sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.area > b.area; });
+  // The surfaces are made first, while the first bands are drawn: clearing a big one takes a
+  // while. A band waits for its surface only to write its rows.
+  auto made = std::make_unique<std::atomic_flag[]>(jobs.size());
+  OnWorkers(jobs.size() + bands.size(), [&](size_t i) {
+    if (i < jobs.size()) {
+      PictureExtent size = PictureSize(jobs[i].name);
+      jobs[i].surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(size.width, 1), std::max(size.height, 1), 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+      made[i].test_and_set();
+      made[i].notify_all();
+      return;
+    }
+    Band& band = bands[i - jobs.size()];
+    Picture rows = MakePictureRows(jobs[band.job].name, band.first, band.end);
+    made[band.job].wait(false);
+    if (jobs[band.job].surface) band.opaque = WriteRows(rows, jobs[band.job].surface, band.first);
+  });
+  std::vector<bool> opaque(jobs.size(), true);
+  for (const Band& band : bands) opaque[band.job] = opaque[band.job] && band.opaque;
   // Surfaces and runs are plain memory, made on any thread; textures only on this one, in Keep.
-  auto make = [software](Job& job) {
-    job.surface = ToSurface(MakePicture(job.name), job.opaque);
+  const bool software = static_cast<bool>(softwareTarget_);
+  OnWorkers(jobs.size(), [&](size_t j) {
+    Job& job = jobs[j];
     if (!job.surface) return;
     if (software) job.spans.emplace(job.surface);
     for (auto [w, h] : job.sizes) {
@@ -205,23 +249,14 @@ void Painter::MakeMissing(size_t from) {
       if (copy && SDL_SoftStretchLinear(job.surface, nullptr, copy, nullptr) != 0) SDL_FreeSurface(std::exchange(copy, nullptr));
       if (copy) job.copies.emplace_back(copy, software ? std::optional<Spans>(copy) : std::nullopt);
     }
-  };
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i; (i = next++) < jobs.size();) make(jobs[i]);
-  };
-  {
-    const size_t helpers = std::min<size_t>(jobs.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMakingThreads)) - 1;
-    std::vector<std::jthread> workers;
-    for (size_t i = 0; i < helpers; ++i) workers.emplace_back(work);
-    work();
-  }
-  for (Job& job : jobs) {
+  });
+  for (size_t j = 0; j < jobs.size(); ++j) {
+    Job& job = jobs[j];
     if (!job.surface) {
       pictures_.emplace(job.name, Image{});
       continue;
     }
-    Image& full = pictures_.emplace(job.name, Keep(job.surface, job.opaque, std::move(job.spans))).first->second;
+    Image& full = pictures_.emplace(job.name, Keep(job.surface, opaque[j], std::move(job.spans))).first->second;
     for (size_t k = 0; k < job.copies.size(); ++k) {
       auto [w, h] = job.sizes[k];
       sized_.emplace(SizedKey(job.name, w, h), Keep(job.copies[k].first, full.opaque, std::move(job.copies[k].second)));
@@ -230,20 +265,36 @@ void Painter::MakeMissing(size_t from) {
   ReleaseSpares();
 }
 
-SDL_Surface* Painter::ToSurface(const Picture& picture, bool& opaque) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(picture.width, 1), std::max(picture.height, 1), 32,
-                                                        SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) return nullptr;
-  opaque = !picture.pixels.empty();
+void Painter::OnWorkers(size_t count, const std::function<void(size_t)>& work) {
+  std::atomic<size_t> next{0};
+  auto take = [&] {
+    for (size_t i; (i = next++) < count;) work(i);
+  };
+  const size_t helpers = std::min<size_t>(count, std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMakingThreads));
+  std::vector<std::jthread> workers;
+  for (size_t i = 1; i < helpers; ++i) workers.emplace_back(take);
+  take();
+}
+
+bool Painter::WriteRows(const Picture& rows, SDL_Surface* surface, int first) {
+  bool opaque = !rows.pixels.empty();
+  const int height = std::min(rows.height, surface->h - first), width = std::min(rows.width, surface->w);
   // ARGB8888 is the one format every renderer takes without a conversion on each draw.
-  for (int y = 0; y < picture.height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < picture.width; ++x) {
-      uint32_t rgba = picture.pixels[static_cast<size_t>(y * picture.width + x)];
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + (first + y) * surface->pitch);
+    for (int x = 0; x < width; ++x) {
+      uint32_t rgba = rows.pixels[static_cast<size_t>(y * rows.width + x)];
       opaque = opaque && (rgba & 0xFF) == 0xFF;
       row[x] = (rgba >> 8) | (rgba << 24);
     }
   }
+  return opaque;
+}
+
+SDL_Surface* Painter::ToSurface(const Picture& picture, bool& opaque) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(picture.width, 1), std::max(picture.height, 1), 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+  if (surface) opaque = WriteRows(picture, surface, 0);
   return surface;
 }
 
@@ -428,28 +479,73 @@ void Painter::DrawRadial(SDL_Texture* texture, const engine::DrawCommand& cmd, c
                      static_cast<int>(indices.size()));
 }
 
-Painter::Image* Painter::TextImage(const engine::DrawCommand& cmd, int pixelSize, int wrapWidth) {
+Painter::Lettering Painter::LetteringOf(const engine::DrawCommand& cmd, const Viewport& view) {
+  Lettering l;
+  l.box = view.ToOutput(cmd.dest);
+  l.pixelSize = static_cast<int>(std::lround(static_cast<float>(cmd.fontSize) * view.scale));
+  l.wrapWidth = std::max(0, static_cast<int>(std::lround(l.box.w)));
   // Texts are made in their colour: a tinted draw would take the software renderer's slow path.
-  SDL_Color colour = Tint(cmd.color);
-  std::string key = cmd.text;
-  key += '\x1f';
-  for (int v : {pixelSize, wrapWidth, static_cast<int>(cmd.align), int{colour.r}, int{colour.g}, int{colour.b}})
-    key += std::to_string(v) + ',';
-  auto it = texts_.find(key);
+  l.colour = Tint(cmd.color);
+  l.key = cmd.text;
+  l.key += '\x1f';
+  for (int v : {l.pixelSize, l.wrapWidth, static_cast<int>(cmd.align), int{l.colour.r}, int{l.colour.g}, int{l.colour.b}})
+    l.key += std::to_string(v) + ',';
+  return l;
+}
+
+Painter::Image* Painter::TextImage(const engine::DrawCommand& cmd, Lettering& lettering) {
+  auto it = texts_.find(lettering.key);
   if (it == texts_.end()) {
     Image image;
-    if (SDL_Surface* surface = text_.Render(cmd.text, pixelSize, wrapWidth, cmd.align, colour)) image = Keep(surface, false);
-    it = texts_.emplace(std::move(key), image).first;
+    if (SDL_Surface* surface = text_.Render(cmd.text, lettering.pixelSize, lettering.wrapWidth, cmd.align, lettering.colour))
+      image = Keep(surface, false);
+    it = texts_.emplace(std::move(lettering.key), image).first;
   }
   it->second.lastUsed = paints_;
   return it->second.width > 0 ? &it->second : nullptr;
 }
 
+void Painter::MakeMissingWithTexts() {
+  struct NewText {
+    const engine::DrawCommand* cmd;
+    Lettering lettering;
+    SDL_Surface* surface = nullptr;
+  };
+  std::vector<NewText> texts;
+  std::unordered_set<std::string> listed;
+  bool picturesMissing = false;
+  for (const engine::DrawCommand& cmd : frame_->commands) {
+    if (cmd.kind == engine::DrawCommand::Kind::Picture) {
+      picturesMissing = picturesMissing || (!cmd.picture.empty() && !pictures_.count(cmd.picture));
+    } else if (!cmd.text.empty()) {
+      Lettering lettering = LetteringOf(cmd, view_);
+      if (!texts_.count(lettering.key) && listed.insert(lettering.key).second) texts.push_back({&cmd, std::move(lettering)});
+    }
+  }
+  if (!picturesMissing) return;
+  {
+    // A new window surface is fresh memory, which the first paint would otherwise take in page
+    // by page as it draws; every pixel of it is painted over anyway.
+    std::jthread clearing;
+    if (direct_ && direct_ != cleared_) {
+      cleared_ = direct_;
+      clearing = std::jthread([surface = direct_] { std::memset(surface->pixels, 0, size_t(surface->pitch) * surface->h); });
+    }
+    std::jthread letters;
+    if (!texts.empty())
+      letters = std::jthread([&] {
+        for (NewText& t : texts)
+          t.surface = text_.Render(t.cmd->text, t.lettering.pixelSize, t.lettering.wrapWidth, t.cmd->align, t.lettering.colour);
+      });
+    MakeMissing(0);
+  }
+  for (NewText& t : texts) texts_.emplace(std::move(t.lettering.key), t.surface ? Keep(t.surface, false) : Image{});
+}
+
 void Painter::DrawText(const engine::DrawCommand& cmd, const Viewport& view) {
-  engine::Rect box = view.ToOutput(cmd.dest);
-  int pixelSize = static_cast<int>(std::lround(static_cast<float>(cmd.fontSize) * view.scale));
-  int wrapWidth = std::max(0, static_cast<int>(std::lround(box.w)));
-  Image* image = TextImage(cmd, pixelSize, wrapWidth);
+  Lettering lettering = LetteringOf(cmd, view);
+  const engine::Rect box = lettering.box;
+  Image* image = TextImage(cmd, lettering);
   if (!image) return;
   float x = cmd.align == engine::TextAlign::Left    ? box.x
             : cmd.align == engine::TextAlign::Right ? box.x + box.w - static_cast<float>(image->width)
@@ -457,7 +553,7 @@ void Painter::DrawText(const engine::DrawCommand& cmd, const Viewport& view) {
   float y = box.y + (box.h - static_cast<float>(image->height)) / 2;
   // Whole pixels keep the glyphs sharp.
   SDL_Rect dest{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), image->width, image->height};
-  Uint8 alpha = Tint(cmd.color).a;
+  Uint8 alpha = lettering.colour.a;
   if (Blit(*image, dest, {255, 255, 255, alpha})) return;
   SDL_Texture* texture = TextureOf(*image);
   if (!texture) return;

@@ -63,12 +63,28 @@ class Painter {
   // The picture as an ARGB8888 surface (null if SDL has no memory for it), and whether it is
   // opaque; safe on any thread.
   static SDL_Surface* ToSurface(const Picture& picture, bool& opaque);
+  // Writes the picture's rows into the surface from row `first` on; whether all were solid.
+  static bool WriteRows(const Picture& rows, SDL_Surface* surface, int first);
+  // Calls work(i) for every i < count on a few threads, this one among them.
+  static void OnWorkers(size_t count, const std::function<void(size_t)>& work);
   // The picture's own pixels, made again if they were let go; false when they cannot be.
   bool Pixels(const std::string& name, Image& image);
   // Lets go of the pixels of pictures only drawn through copies at other sizes, least recently
   // used first, while they take more than the budget.
   void ReleaseSpares();
-  Image* TextImage(const engine::DrawCommand& cmd, int pixelSize, int wrapWidth);
+  // How a text command is lettered at this view, and the key of its picture.
+  struct Lettering {
+    engine::Rect box;
+    int pixelSize = 0, wrapWidth = 0;
+    SDL_Color colour{};
+    std::string key;
+  };
+  static Lettering LetteringOf(const engine::DrawCommand& cmd, const Viewport& view);
+  // The text's picture, made if it is new (the key is then taken).
+  Image* TextImage(const engine::DrawCommand& cmd, Lettering& lettering);
+  // When the frame has pictures to make, makes them together with its new texts, which one more
+  // thread letters meanwhile.
+  void MakeMissingWithTexts();
   // The picture at the size it is drawn, once it has been drawn at that size before.
   Image* SizedCopy(const std::string& name, Image& full, int width, int height);
   // Takes the surface over; `spans` are its runs when already worked out.
@@ -102,6 +118,7 @@ class Painter {
   // During a paint with a software renderer: the surface to blit onto, the part of it that shows
   // the screen, and whether renderer commands are queued that a blit must not overtake.
   SDL_Surface* direct_ = nullptr;
+  const SDL_Surface* cleared_ = nullptr;  // the last window surface cleared before its first paint
   SDL_Rect screen_{};
   bool queued_ = false;
 };

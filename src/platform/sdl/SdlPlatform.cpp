@@ -41,6 +41,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(engine::Log& log, std::string& er
   // The software renderer presents through X11's shared memory, without first opening an OpenGL
   // context to judge the driver (which costs a hundred megabytes and a tenth of a second).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The game takes no typed text, and X's compose table only ever joins keys into typed
+  // characters; parsing the thousands of lines of the usual one took most of opening the
+  // display. A table the player chose is kept.
+  SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start the display: ") + SDL_GetError();
     return nullptr;

@@ -11,28 +11,47 @@ namespace {
 constexpr int kOpeningSize = 32;  // pixels; every text sets its own size before it is drawn
 }
 
-TextRenderer::TextRenderer(engine::Log* log) {
-  std::string reason;
-  if (TTF_Init() != 0) {
-    reason = std::string("font engine unavailable: ") + TTF_GetError();
-  } else {
-    ttfReady_ = true;
-    std::string file = FindMenuFont();
-    if (file.empty()) reason = "no font file found";
-    else if (!(font_ = TTF_OpenFont(file.c_str(), kOpeningSize))) reason = "cannot open font " + file + ": " + TTF_GetError();
-    else fontSize_ = kOpeningSize;
-  }
-  if (!font_ && log) log->Write(reason + "; text uses the built-in bitmap font");
-}
+TextRenderer::TextRenderer(engine::Log* log) : log_(log), opening_(std::async(std::launch::async, Open)) {}
 
 TextRenderer::~TextRenderer() {
+  WaitForFont();
   if (font_) TTF_CloseFont(font_);
   if (ttfReady_) TTF_Quit();
+}
+
+TextRenderer::Opened TextRenderer::Open() {
+  Opened opened;
+  if (TTF_Init() != 0) {
+    opened.problem = std::string("font engine unavailable: ") + TTF_GetError();
+    return opened;
+  }
+  opened.ttfReady = true;
+  std::string file = FindMenuFont();
+  if (file.empty()) opened.problem = "no font file found";
+  else if (!(opened.font = TTF_OpenFont(file.c_str(), kOpeningSize)))
+    opened.problem = "cannot open font " + file + ": " + TTF_GetError();
+  return opened;
+}
+
+void TextRenderer::WaitForFont() {
+  if (!opening_.valid()) return;
+  Opened opened = opening_.get();
+  font_ = opened.font;
+  ttfReady_ = opened.ttfReady;
+  if (font_) fontSize_ = kOpeningSize;
+  else problem_ = opened.problem + "; text uses the built-in bitmap font";
+}
+
+void TextRenderer::FinishOpening() {
+  WaitForFont();
+  if (!problem_.empty() && log_) log_->Write(problem_);
+  problem_.clear();
 }
 
 SDL_Surface* TextRenderer::Render(const std::string& text, int pixelSize, int wrapWidth, engine::TextAlign align,
                                   SDL_Color colour) {
   if (text.empty()) return nullptr;
+  WaitForFont();
   pixelSize = std::max(pixelSize, 1);
   colour.a = 255;
   if (!font_) return RenderBitmapText(text, pixelSize, wrapWidth, align, colour);

@@ -106,6 +106,31 @@ TEST(Pictures, AnUnknownNameGivesTheMagentaPlaceholder) {
   }
 }
 
+TEST(Pictures, ABandOfRowsHasThePixelsOfThoseRowsOfTheWholePicture) {
+  size_t banded = 0;
+  // The hero is made whole and cut: every picture can be asked for in bands.
+  for (const std::string& name : PictureNames()) {
+    if (!MadeInBands(name) && name != "hero") continue;
+    SCOPED_TRACE(name);
+    banded += MadeInBands(name);
+    const Picture whole = MakePicture(name);
+    const int h = whole.height, w = whole.width;
+    // Uneven bands, one of a single row, so that a soft edge, a shading or an enlarged far
+    // layer that worked anything out from the band's own edge would show.
+    const int cuts[] = {0, 1, h / 3 + 7, h / 2, h};
+    for (size_t k = 0; k + 1 < std::size(cuts); ++k) {
+      const Picture band = MakePictureRows(name, cuts[k], cuts[k + 1]);
+      ASSERT_EQ(band.width, w);
+      ASSERT_EQ(band.height, cuts[k + 1] - cuts[k]);
+      for (int y = 0; y < band.height; ++y) {
+        const auto row = whole.pixels.begin() + std::ptrdiff_t(cuts[k] + y) * w;
+        ASSERT_TRUE(std::equal(row, row + w, band.pixels.begin() + std::ptrdiff_t(y) * w)) << "row " << cuts[k] + y;
+      }
+    }
+  }
+  EXPECT_GE(banded, 3u) << "the backdrops at least are made in bands";
+}
+
 TEST(Pictures, APictureComesOutTheSameEveryTime) {
   // Screenshots of the headless runner are compared across runs.
   EXPECT_EQ(MakePicture("background/map").pixels, MakePicture("background/map").pixels);

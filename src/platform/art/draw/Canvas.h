@@ -29,7 +29,25 @@ struct View {
 // Tint recolours what is there without changing its coverage.
 enum class Blend { Over, Add, Erase, Tint };
 
-// An RGBA picture being drawn, kept premultiplied in floats until finished.
+// While one lives, canvases made on its thread keep only a band of rows of the picture being
+// made (`height` rows high), so that the bands of a big picture are drawn side by side on
+// several threads, each in little memory. A canvas of another height, such as a distant layer
+// drawn at half size, keeps the matching rows and a margin for enlarging it.
+class BandOfRows {
+ public:
+  BandOfRows(int first, int end, int height);
+  ~BandOfRows();
+  BandOfRows(const BandOfRows&) = delete;
+  BandOfRows& operator=(const BandOfRows&) = delete;
+
+ private:
+  const BandOfRows* outer_;
+  int first_, end_, height_;
+  friend class Canvas;
+};
+
+// An RGBA picture being drawn, kept premultiplied in floats until finished. Each row is worked
+// out on its own, so a band of rows comes out exactly as it does in the whole picture.
 class Canvas {
  public:
   Canvas(int width, int height);
@@ -61,6 +79,7 @@ class Canvas {
   // The whole canvas, as a shape in view units.
   RoundBox Everything() const;
 
+  // The rows kept (all of them unless made within a band), as a picture of that many rows.
   Picture Finish() const;
 
  private:
@@ -68,7 +87,8 @@ class Canvas {
     int x0, y0, x1, y1;
   };
   static constexpr float kSoft = 8;  // pixels of feather from which coverage is sampled coarsely
-  // The pixels that a shape with these bounds and this much feather can touch.
+  // The pixels that a shape with these bounds and this much feather can touch, in the whole
+  // canvas: a coarse grid anchored there falls on the same points in every band.
   Span Cover(const Box& local, float feather) const {
     Box pb{1e9f, 1e9f, -1e9f, -1e9f};
     for (Vec2 corner : {Vec2{local.x0, local.y0}, Vec2{local.x1, local.y1}}) {
@@ -79,12 +99,15 @@ class Canvas {
     return {std::max(0, int(std::floor(pb.x0))), std::max(0, int(std::floor(pb.y0))), std::min(w_, int(std::ceil(pb.x1))),
             std::min(h_, int(std::ceil(pb.y1)))};
   }
+  int FirstRow(const Span& s) const { return std::max(s.y0, top_); }
+  int EndRow(const Span& s) const { return std::min(s.y1, bottom_); }
+  Rgba& At(int x, int y) { return px_[size_t(y - top_) * w_ + x]; }
   void PutPremultiplied(int x, int y, Rgba c) {
-    Rgba& d = px_[size_t(y) * w_ + x];
+    Rgba& d = At(x, y);
     d = {c.r + d.r * (1 - c.a), c.g + d.g * (1 - c.a), c.b + d.b * (1 - c.a), c.a + d.a * (1 - c.a)};
   }
   void Put(int x, int y, Rgba c, float cover, Blend blend) {
-    Rgba& d = px_[size_t(y) * w_ + x];
+    Rgba& d = At(x, y);
     const float a = c.a * cover;
     if (blend == Blend::Over && a >= 1) {
       d = {c.r, c.g, c.b, 1};
@@ -100,6 +123,7 @@ class Canvas {
   }
 
   int w_, h_;
+  int top_, bottom_;  // the rows kept
   std::vector<Rgba> px_;
 };
 
@@ -111,26 +135,29 @@ inline float Coverage(float d, float feather) {
 template <Shape S, class P>
 void Canvas::Fill(const S& s, const P& paint, float feather, float opacity, Blend blend) {
   const Span span = Cover(s.Bounds(), feather);
+  if (FirstRow(span) >= EndRow(span)) return;
   const float scale = view.scale;
   if (feather >= kSoft) {
     // Soft edges vary slowly: work the coverage out on a coarse grid, blend between its points,
     // and skip the blocks of the grid that are wholly clear.
     const int cell = int(feather / 4);
     const int gw = (span.x1 - span.x0) / cell + 2, gh = (span.y1 - span.y0) / cell + 2;
-    std::vector<float> grid(size_t(gw) * gh);
-    for (int j = 0; j < gh; ++j) {
+    // Only the grid rows round the rows kept.
+    const int j0 = std::max(0, (top_ - span.y0) / cell), j1 = std::min(gh, (bottom_ - span.y0) / cell + 2);
+    std::vector<float> grid(size_t(gw) * (j1 - j0));
+    for (int j = j0; j < j1; ++j) {
       for (int i = 0; i < gw; ++i) {
         const Vec2 p = view.ToLocal({float(span.x0 + i * cell), float(span.y0 + j * cell)});
-        grid[size_t(j) * gw + i] = Coverage(s.Distance(p) * scale, feather) * opacity;
+        grid[size_t(j - j0) * gw + i] = Coverage(s.Distance(p) * scale, feather) * opacity;
       }
     }
-    for (int j = 0; j + 1 < gh; ++j) {
+    for (int j = j0; j + 1 < j1; ++j) {
       for (int i = 0; i + 1 < gw; ++i) {
-        const float* g0 = &grid[size_t(j) * gw + i];
+        const float* g0 = &grid[size_t(j - j0) * gw + i];
         const float* g1 = g0 + gw;
         if (g0[0] + g0[1] + g1[0] + g1[1] < 0.002f) continue;
         const int bx = span.x0 + i * cell, by = span.y0 + j * cell;
-        for (int y = by; y < std::min(by + cell, span.y1); ++y) {
+        for (int y = std::max(by, top_); y < std::min({by + cell, span.y1, bottom_}); ++y) {
           const float ty = (y + 0.5f - by) / cell;
           const float left = Mix(g0[0], g1[0], ty), right = Mix(g0[1], g1[1], ty);
           for (int x = bx; x < std::min(bx + cell, span.x1); ++x) {
@@ -146,7 +173,7 @@ void Canvas::Fill(const S& s, const P& paint, float feather, float opacity, Blen
   // pixel that far from the outline vouches for its neighbours up to its distance (a little
   // less, since some shapes only estimate their distance), so those are skipped or filled whole.
   const float edge = feather / 2 + 0.5f;
-  for (int y = span.y0; y < span.y1; ++y) {
+  for (int y = FirstRow(span); y < EndRow(span); ++y) {
     const float py = y + 0.5f;
     Rgba rowColour{};
     if constexpr (requires { P::kPerRow; }) rowColour = paint(view.ToLocal({0, py}));
@@ -196,7 +223,9 @@ void Canvas::Shade(const S& s, float reach, float deep, F shade) {
   // another one; the change to the right comes from the pixel before.
   std::vector<float> above(size_t(span.x1 - span.x0));
   std::vector<int> aboveRow(size_t(span.x1 - span.x0), -2);
-  for (int y = span.y0; y < span.y1; ++y) {
+  // Within a band, the row above it is worked out too, unpainted, for its distances.
+  for (int y = std::max(span.y0, top_ - 1); y < EndRow(span); ++y) {
+    const bool paint = y >= top_;
     int x = span.x0, before = -2;
     float beforeD = 0;
     while (x < span.x1) {
@@ -208,6 +237,7 @@ void Canvas::Shade(const S& s, float reach, float deep, F shade) {
       }
       if (d < -deep) {
         const int run = std::min(span.x1, x + std::max(1, int((-d - deep) * 0.9f)));
+        if (!paint) x = run;
         for (; x < run; ++x) PutPremultiplied(x, y, shade(view.ToLocal({x + 0.5f, y + 0.5f}), -deep - 1, Vec2{}));
         continue;
       }
@@ -217,8 +247,10 @@ void Canvas::Shade(const S& s, float reach, float deep, F shade) {
       before = x;
       beforeD = above[k] = d;
       aboveRow[k] = y;
-      const Rgba c = shade(p, d, Vec2{gx, gy});
-      if (c.a > 0) PutPremultiplied(x, y, c);
+      if (paint) {
+        const Rgba c = shade(p, d, Vec2{gx, gy});
+        if (c.a > 0) PutPremultiplied(x, y, c);
+      }
       ++x;
     }
   }

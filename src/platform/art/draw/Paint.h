@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -75,17 +76,15 @@ class RowCache {
 };
 
 // A paint worked out on a coarse grid and blended between its points: for smooth textures over
-// large areas, where working out every pixel would take too long.
+// large areas, where working out every pixel would take too long. The grid's rows are worked out
+// when first read, so a band of a picture pays only for its own.
 class Sampled {
  public:
   template <class P>
-  Sampled(const P& paint, Box box, float cell) : box_(box), cell_(cell) {
+  Sampled(const P& paint, Box box, float cell) : paint_(paint), box_(box), cell_(cell) {
     w_ = int((box.x1 - box.x0) / cell) + 2;
     h_ = int((box.y1 - box.y0) / cell) + 2;
-    c_.resize(size_t(w_) * h_);
-    for (int j = 0; j < h_; ++j) {
-      for (int i = 0; i < w_; ++i) c_[size_t(j) * w_ + i] = paint(Vec2{box.x0 + i * cell, box.y0 + j * cell});
-    }
+    rows_.resize(size_t(h_));
   }
   // Read for every pixel of large areas: kept inline.
   Rgba operator()(Vec2 p) const {
@@ -93,16 +92,26 @@ class Sampled {
     const float fy = std::clamp((p.y - box_.y0) / cell_, 0.f, h_ - 1.001f);
     const int i = int(fx), j = int(fy);
     const float tx = fx - i, ty = fy - j;
-    const Rgba* r0 = &c_[size_t(j) * w_ + i];
-    const Rgba* r1 = r0 + w_;
+    const Rgba* r0 = Row(j) + i;
+    const Rgba* r1 = Row(j + 1) + i;
     return Mix(Mix(r0[0], r0[1], tx), Mix(r1[0], r1[1], tx), ty);
   }
 
  private:
+  const Rgba* Row(int j) const {
+    std::vector<Rgba>& row = rows_[size_t(j)];
+    if (row.empty()) {
+      row.reserve(size_t(w_));
+      for (int i = 0; i < w_; ++i) row.push_back(paint_(Vec2{box_.x0 + i * cell_, box_.y0 + j * cell_}));
+    }
+    return row.data();
+  }
+
+  std::function<Rgba(Vec2)> paint_;
   Box box_;
   float cell_;
   int w_, h_;
-  std::vector<Rgba> c_;
+  mutable std::vector<std::vector<Rgba>> rows_;  // empty until first read
 };
 
 }  // namespace art

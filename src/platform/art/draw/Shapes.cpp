@@ -63,10 +63,32 @@ AnyOf<Capsule> Chain(const std::vector<Vec2>& points, float r0, float r1) {
   return chain;
 }
 
-Field::Field(Box box, float cell, float reach) : box_(box), cell_(cell), reach_(reach) {
+Field::Field(Box box, float cell, float reach) : box_(box), cell_(cell), reach_(reach), grid_(std::make_shared<Grid>()) {
   w_ = std::max(2, int((box.x1 - box.x0) / cell) + 2);
   h_ = std::max(2, int((box.y1 - box.y0) / cell) + 2);
-  d_.assign(size_t(w_) * h_, reach);
+  // Left unset: only the rows worked out are ever touched.
+  grid_->d.reset(new float[size_t(w_) * h_]);
+  grid_->ready.assign(size_t(h_), 0);
+}
+
+void Field::Add(const Capsule& part) {
+  const Box b = part.Bounds().Inflate(reach_).Meet(box_);
+  const int i0 = std::max(0, int((b.x0 - box_.x0) / cell_));
+  const int i1 = std::min(w_ - 1, int((b.x1 - box_.x0) / cell_) + 1);
+  const int j0 = std::max(0, int((b.y0 - box_.y0) / cell_));
+  const int j1 = std::min(h_ - 1, int((b.y1 - box_.y0) / cell_) + 1);
+  grid_->parts.push_back({part, i0, i1, j0, j1});
+  for (int j = j0; j <= j1; ++j) grid_->ready[size_t(j)] = 0;
+}
+
+void Field::MakeRow(int j) const {
+  float* row = &grid_->d[size_t(j) * w_];
+  std::fill(row, row + w_, reach_);
+  for (const Part& part : grid_->parts) {
+    if (j < part.j0 || j > part.j1) continue;
+    for (int i = part.i0; i <= part.i1; ++i) row[i] = std::min(row[i], part.shape.Distance({box_.x0 + i * cell_, box_.y0 + j * cell_}));
+  }
+  grid_->ready[size_t(j)] = 1;
 }
 
 }  // namespace art

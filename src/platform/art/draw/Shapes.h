@@ -4,6 +4,7 @@
 #pragma once
 
 #include <concepts>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -240,40 +241,44 @@ AnyOf<Capsule> Chain(const std::vector<Vec2>& points, float r0, float r1);
 
 // Distances sampled on a grid: a complex shape evaluated once and then read cheaply by every
 // layer that outlines, shades or shadows it. Beyond `reach` from every part it reads `reach`.
+// The grid is worked out a row at a time when first read, so drawing a band of a picture pays
+// only for the rows it touches; copies (the field inflated or moved) share the rows worked out.
 class Field {
  public:
   Field(Box box, float cell, float reach);
-  template <Shape S>
-  void Add(const S& part) {
-    const Box b = part.Bounds().Inflate(reach_).Meet(box_);
-    const int i0 = std::max(0, int((b.x0 - box_.x0) / cell_));
-    const int i1 = std::min(w_ - 1, int((b.x1 - box_.x0) / cell_) + 1);
-    const int j0 = std::max(0, int((b.y0 - box_.y0) / cell_));
-    const int j1 = std::min(h_ - 1, int((b.y1 - box_.y0) / cell_) + 1);
-    for (int j = j0; j <= j1; ++j) {
-      for (int i = i0; i <= i1; ++i) {
-        float& d = d_[j * w_ + i];
-        d = std::min(d, part.Distance({box_.x0 + i * cell_, box_.y0 + j * cell_}));
-      }
-    }
-  }
+  void Add(const Capsule& part);
   // Read for every pixel of several layers: kept inline.
   float Distance(Vec2 p) const {
     const float fx = (p.x - box_.x0) / cell_, fy = (p.y - box_.y0) / cell_;
     if (fx < 0 || fy < 0 || fx >= w_ - 1 || fy >= h_ - 1) return reach_;
     const int i = int(fx), j = int(fy);
     const float tx = fx - i, ty = fy - j;
-    const float* row0 = &d_[j * w_ + i];
-    const float* row1 = row0 + w_;
+    const float* row0 = Row(j) + i;
+    const float* row1 = Row(j + 1) + i;
     return Mix(Mix(row0[0], row0[1], tx), Mix(row1[0], row1[1], tx), ty);
   }
   Box Bounds() const { return box_; }
 
  private:
+  struct Part {
+    Capsule shape;
+    int i0, i1, j0, j1;  // the grid points within reach of it
+  };
+  struct Grid {
+    std::vector<Part> parts;
+    std::unique_ptr<float[]> d;
+    std::vector<char> ready;
+  };
+  const float* Row(int j) const {
+    if (!grid_->ready[size_t(j)]) MakeRow(j);
+    return &grid_->d[size_t(j) * w_];
+  }
+  void MakeRow(int j) const;
+
   Box box_;
   float cell_, reach_;
   int w_, h_;
-  std::vector<float> d_;
+  std::shared_ptr<Grid> grid_;
 };
 
 }  // namespace art

@@ -121,9 +121,9 @@ Picture Splash() {
   return c.Finish();
 }
 
-constexpr PictureMaker kPictures[] = {{"background/main", Main, kWidth, kHeight},
-                                      {"background/map", Map, kWidth, kHeight},
-                                      {"background/splash", Splash, kWidth, kHeight}};
+constexpr PictureMaker kPictures[] = {{"background/main", Main, kWidth, kHeight, kInBands},
+                                      {"background/map", Map, kWidth, kHeight, kInBands},
+                                      {"background/splash", Splash, kWidth, kHeight, kInBands}};
 
 }  // namespace
 

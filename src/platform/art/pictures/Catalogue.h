@@ -8,11 +8,15 @@
 namespace art {
 
 // The size is listed with the maker so that a picture's size is known without making it.
+// Big pictures are drawn in bands of rows side by side: their makers draw every row on its own
+// (no turning, mirroring or reading back of what other rows hold).
 struct PictureMaker {
   const char* name;
   Picture (*make)();
   int width, height;
+  bool inBands = false;
 };
+constexpr bool kInBands = true;
 
 std::span<const PictureMaker> PiecePictures();
 std::span<const PictureMaker> SpecialPictures();

@@ -125,9 +125,9 @@ Picture Extraction() {
   return c.Finish();
 }
 
-constexpr PictureMaker kPictures[] = {{"stage/hello", Hello, kWidth, kHeight},
-                                      {"stage/arena", Arena, kWidth, kHeight},
-                                      {"stage/extraction", Extraction, kWidth, kHeight}};
+constexpr PictureMaker kPictures[] = {{"stage/hello", Hello, kWidth, kHeight, kInBands},
+                                      {"stage/arena", Arena, kWidth, kHeight, kInBands},
+                                      {"stage/extraction", Extraction, kWidth, kHeight, kInBands}};
 
 }  // namespace
 

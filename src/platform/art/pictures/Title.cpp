@@ -62,7 +62,7 @@ Picture Title() {
 }  // namespace
 
 std::span<const PictureMaker> TitlePictures() {
-  static constexpr PictureMaker kPictures[] = {{"title", Title, kWidth, kHeight}};
+  static constexpr PictureMaker kPictures[] = {{"title", Title, kWidth, kHeight, kInBands}};
   return kPictures;
 }
 

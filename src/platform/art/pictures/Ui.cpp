@@ -210,7 +210,7 @@ constexpr PictureMaker kPictures[] = {
     {"bar/xp", BarXp, kFillWidth, kFillHeight},
     {"bar/forge", BarForge, kFillWidth, kFillHeight},
     {"timer", Timer, kDisc, kDisc},
-    {"panel", Panel, kPanelWidth, kPanelHeight},
+    {"panel", Panel, kPanelWidth, kPanelHeight, kInBands},
     {"panel/dark", PanelDark, kVeilWidth, kVeilHeight},
     {"button", ButtonUp, kButtonWidth, kButtonHeight},
     {"button/pressed", ButtonPressed, kButtonWidth, kButtonHeight},
