@@ -511,18 +511,18 @@ void Painter::MakeMissingWithTexts() {
     Lettering lettering;
     SDL_Surface* surface = nullptr;
   };
+  const auto& commands = frame_->commands;
+  if (std::none_of(commands.begin(), commands.end(), [&](const engine::DrawCommand& cmd) {
+        return cmd.kind == engine::DrawCommand::Kind::Picture && !cmd.picture.empty() && !pictures_.count(cmd.picture);
+      }))
+    return;
   std::vector<NewText> texts;
   std::unordered_set<std::string> listed;
-  bool picturesMissing = false;
-  for (const engine::DrawCommand& cmd : frame_->commands) {
-    if (cmd.kind == engine::DrawCommand::Kind::Picture) {
-      picturesMissing = picturesMissing || (!cmd.picture.empty() && !pictures_.count(cmd.picture));
-    } else if (!cmd.text.empty()) {
-      Lettering lettering = LetteringOf(cmd, view_);
-      if (!texts_.count(lettering.key) && listed.insert(lettering.key).second) texts.push_back({&cmd, std::move(lettering)});
-    }
+  for (const engine::DrawCommand& cmd : commands) {
+    if (cmd.kind != engine::DrawCommand::Kind::Text || cmd.text.empty()) continue;
+    Lettering lettering = LetteringOf(cmd, view_);
+    if (!texts_.count(lettering.key) && listed.insert(lettering.key).second) texts.push_back({&cmd, std::move(lettering)});
   }
-  if (!picturesMissing) return;
   {
     // A new window surface is fresh memory, which the first paint would otherwise take in page
     // by page as it draws; every pixel of it is painted over anyway.
