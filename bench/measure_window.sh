@@ -8,6 +8,8 @@ build=${1:-build}
 shift || true
 scenes=("${@:-Gallery}")
 export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+# A desktop's display stays up while games come and go; Xvfb alone resets itself whenever its
+# last client leaves, and the next start would wait for that.
 exec xvfb-run -a -s "-noreset -screen 0 1280x1400x24" python3 - "$build" "${scenes[@]}" <<'PY'
 import os, re, subprocess, sys, tempfile, time
 
