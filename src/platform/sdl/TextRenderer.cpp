@@ -1,6 +1,7 @@
 #include "platform/sdl/TextRenderer.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "platform/sdl/BitmapFont.h"
 #include "platform/sdl/FontFinder.h"
@@ -9,17 +10,25 @@ namespace sdl {
 
 namespace {
 constexpr int kOpeningSize = 32;  // pixels; every text sets its own size before it is drawn
+
+// The font engine is shared by every renderer, and two may be opening or closing at once.
+std::mutex& FontEngineLock() {
+  static std::mutex lock;
+  return lock;
 }
+}  // namespace
 
 TextRenderer::TextRenderer(engine::Log* log) : log_(log), opening_(std::async(std::launch::async, Open)) {}
 
 TextRenderer::~TextRenderer() {
   WaitForFont();
+  std::lock_guard hold(FontEngineLock());
   if (font_) TTF_CloseFont(font_);
   if (ttfReady_) TTF_Quit();
 }
 
 TextRenderer::Opened TextRenderer::Open() {
+  std::lock_guard hold(FontEngineLock());
   Opened opened;
   if (TTF_Init() != 0) {
     opened.problem = std::string("font engine unavailable: ") + TTF_GetError();
