@@ -49,6 +49,18 @@ SDL_Rect Whole(const SDL_FRect& r) {
           static_cast<int>(std::lround(r.h))};
 }
 
+// ARGB8888 is the one format every renderer takes without a conversion on each draw.
+SDL_Surface* NewSurface(int width, int height) {
+  return SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
+// The picture smoothly stretched to another size; null when SDL cannot.
+SDL_Surface* StretchedCopy(SDL_Surface* full, int width, int height) {
+  SDL_Surface* copy = NewSurface(width, height);
+  if (copy && SDL_SoftStretchLinear(full, nullptr, copy, nullptr) != 0) SDL_FreeSurface(std::exchange(copy, nullptr));
+  return copy;
+}
+
 // The rectangle less the hole (which lies inside it): the bands above and below the hole and
 // the pieces left and right of it, some of them empty.
 std::array<SDL_Rect, 4> Around(const SDL_Rect& r, const SDL_Rect& hole) {
@@ -170,10 +182,17 @@ void Painter::MakeMissing(size_t from) {
   // A picture to make, with the sizes the frame draws it at straight onto the surface.
   struct Job {
     std::string name;
+    PictureExtent size;
+    bool inBands = false;
     std::vector<std::pair<int, int>> sizes;
     SDL_Surface* surface = nullptr;
     std::optional<Spans> spans;
-    std::vector<std::pair<SDL_Surface*, std::optional<Spans>>> copies;
+    struct Copy {
+      std::pair<int, int> size;
+      SDL_Surface* surface;
+      std::optional<Spans> spans;
+    };
+    std::vector<Copy> copies;
   };
   // Rows of a job's picture, drawn and written into its surface by one thread.
   struct Band {
@@ -192,13 +211,17 @@ void Painter::MakeMissing(size_t from) {
     auto found = index.find(cmd.picture);
     if (found == index.end()) {
       long area = static_cast<long>(size.width) * size.height;
+      const bool inBands = MadeInBands(cmd.picture);
       // One made in bands holds little more than its own pixels: its bands in the making take
       // a few threads' worth of memory, however many pictures there are.
-      const long held = MadeInBands(cmd.picture) ? area / 5 : area;
+      const long held = inBands ? area / 5 : area;
       if (!jobs.empty() && pixels + held > kMakingPixels) continue;
       pixels += held;
       found = index.emplace(cmd.picture, jobs.size()).first;
-      jobs.emplace_back().name = cmd.picture;
+      Job& job = jobs.emplace_back();
+      job.name = cmd.picture;
+      job.size = size;
+      job.inBands = inBands;
     }
     SDL_Rect whole = Whole(ToSdl(view_.ToOutput(cmd.dest)));
     bool upright = cmd.rotation == 0 && !cmd.flipX && (cmd.fill == engine::FillMethod::None || cmd.fillAmount >= 1);
@@ -210,8 +233,8 @@ void Painter::MakeMissing(size_t from) {
   }
   std::vector<Band> bands;
   for (size_t j = 0; j < jobs.size(); ++j) {
-    PictureExtent size = PictureSize(jobs[j].name);
-    const int rows = MadeInBands(jobs[j].name) ? std::max(kBandPixels / std::max(size.width, 1), 1) : size.height;
+    const PictureExtent size = jobs[j].size;
+    const int rows = jobs[j].inBands ? std::max(kBandPixels / std::max(size.width, 1), 1) : size.height;
     for (int first = 0; first < size.height; first += rows) {
       const int end = std::min(first + rows, size.height);
       bands.push_back({j, first, end, long{end - first} * size.width});
@@ -224,9 +247,7 @@ void Painter::MakeMissing(size_t from) {
   auto made = std::make_unique<std::atomic_flag[]>(jobs.size());
   OnWorkers(jobs.size() + bands.size(), [&](size_t i) {
     if (i < jobs.size()) {
-      PictureExtent size = PictureSize(jobs[i].name);
-      jobs[i].surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(size.width, 1), std::max(size.height, 1), 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
+      jobs[i].surface = NewSurface(jobs[i].size.width, jobs[i].size.height);
       made[i].test_and_set();
       made[i].notify_all();
       return;
@@ -244,11 +265,9 @@ void Painter::MakeMissing(size_t from) {
     Job& job = jobs[j];
     if (!job.surface) return;
     if (software) job.spans.emplace(job.surface);
-    for (auto [w, h] : job.sizes) {
-      SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-      if (copy && SDL_SoftStretchLinear(job.surface, nullptr, copy, nullptr) != 0) SDL_FreeSurface(std::exchange(copy, nullptr));
-      if (copy) job.copies.emplace_back(copy, software ? std::optional<Spans>(copy) : std::nullopt);
-    }
+    for (auto [w, h] : job.sizes)
+      if (SDL_Surface* copy = StretchedCopy(job.surface, w, h))
+        job.copies.push_back({{w, h}, copy, software ? std::optional<Spans>(copy) : std::nullopt});
   });
   for (size_t j = 0; j < jobs.size(); ++j) {
     Job& job = jobs[j];
@@ -257,10 +276,8 @@ void Painter::MakeMissing(size_t from) {
       continue;
     }
     Image& full = pictures_.emplace(job.name, Keep(job.surface, opaque[j], std::move(job.spans))).first->second;
-    for (size_t k = 0; k < job.copies.size(); ++k) {
-      auto [w, h] = job.sizes[k];
-      sized_.emplace(SizedKey(job.name, w, h), Keep(job.copies[k].first, full.opaque, std::move(job.copies[k].second)));
-    }
+    for (auto& copy : job.copies)
+      sized_.emplace(SizedKey(job.name, copy.size.first, copy.size.second), Keep(copy.surface, full.opaque, std::move(copy.spans)));
   }
   ReleaseSpares();
 }
@@ -279,7 +296,6 @@ void Painter::OnWorkers(size_t count, const std::function<void(size_t)>& work) {
 bool Painter::WriteRows(const Picture& rows, SDL_Surface* surface, int first) {
   bool opaque = !rows.pixels.empty();
   const int height = std::min(rows.height, surface->h - first), width = std::min(rows.width, surface->w);
-  // ARGB8888 is the one format every renderer takes without a conversion on each draw.
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + (first + y) * surface->pitch);
     for (int x = 0; x < width; ++x) {
@@ -292,8 +308,7 @@ bool Painter::WriteRows(const Picture& rows, SDL_Surface* surface, int first) {
 }
 
 SDL_Surface* Painter::ToSurface(const Picture& picture, bool& opaque) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(picture.width, 1), std::max(picture.height, 1), 32,
-                                                        SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = NewSurface(picture.width, picture.height);
   if (surface) opaque = WriteRows(picture, surface, 0);
   return surface;
 }
@@ -334,12 +349,8 @@ Painter::Image* Painter::SizedCopy(const std::string& name, Image& full, int wid
   auto it = sized_.find(key);
   if (it == sized_.end()) {
     if (!Pixels(name, full) || !full.surface) return nullptr;
-    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* copy = StretchedCopy(full.surface, width, height);
     if (!copy) return nullptr;
-    if (SDL_SoftStretchLinear(full.surface, nullptr, copy, nullptr) != 0) {
-      SDL_FreeSurface(copy);
-      return nullptr;
-    }
     it = sized_.emplace(std::move(key), Keep(copy, full.opaque)).first;
     ReleaseSpares();
   }
@@ -493,12 +504,15 @@ Painter::Lettering Painter::LetteringOf(const engine::DrawCommand& cmd, const Vi
   return l;
 }
 
+SDL_Surface* Painter::Letter(const engine::DrawCommand& cmd, const Lettering& lettering) {
+  return text_.Render(cmd.text, lettering.pixelSize, lettering.wrapWidth, cmd.align, lettering.colour);
+}
+
 Painter::Image* Painter::TextImage(const engine::DrawCommand& cmd, Lettering& lettering) {
   auto it = texts_.find(lettering.key);
   if (it == texts_.end()) {
     Image image;
-    if (SDL_Surface* surface = text_.Render(cmd.text, lettering.pixelSize, lettering.wrapWidth, cmd.align, lettering.colour))
-      image = Keep(surface, false);
+    if (SDL_Surface* surface = Letter(cmd, lettering)) image = Keep(surface, false);
     it = texts_.emplace(std::move(lettering.key), image).first;
   }
   it->second.lastUsed = paints_;
@@ -534,8 +548,7 @@ void Painter::MakeMissingWithTexts() {
     std::jthread letters;
     if (!texts.empty())
       letters = std::jthread([&] {
-        for (NewText& t : texts)
-          t.surface = text_.Render(t.cmd->text, t.lettering.pixelSize, t.lettering.wrapWidth, t.cmd->align, t.lettering.colour);
+        for (NewText& t : texts) t.surface = Letter(*t.cmd, t.lettering);
       });
     MakeMissing(0);
   }

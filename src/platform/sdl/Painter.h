@@ -80,6 +80,8 @@ class Painter {
     std::string key;
   };
   static Lettering LetteringOf(const engine::DrawCommand& cmd, const Viewport& view);
+  // The text drawn as the lettering says; safe on another thread while this one makes pictures.
+  SDL_Surface* Letter(const engine::DrawCommand& cmd, const Lettering& lettering);
   // The text's picture, made if it is new (the key is then taken).
   Image* TextImage(const engine::DrawCommand& cmd, Lettering& lettering);
   // When the frame has pictures to make, makes them together with its new texts, which one more
