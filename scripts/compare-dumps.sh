@@ -4,8 +4,8 @@
 # must not alter the game's behaviour shows here as "0 differ".
 #   bash scripts/compare-dumps.sh OLD_BINARY NEW_BINARY [KEEP_DIR]
 # The runs are those of ctest (a fresh data folder, --seed 1, --shuffle-sequences, the scenario's
-# own #! args and #! save); the data folder's path is written as DATA in the dumps, so the two
-# sides' folders may differ. KEEP_DIR, when given, keeps both sides' results for a closer look.
+# own #! args and #! save); the data folder's path is written as DATA and the assets' folder as
+# ASSETS, so the two sides' folders may differ. KEEP_DIR, when given, keeps both sides' results for a closer look.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 old=$(realpath "$1") new=$(realpath "$2")
@@ -30,8 +30,8 @@ play() {  # BINARY SIDE SCENARIO
   [ -n "$save" ] && "$binary" save from-json "$save" "$data/vardel.dat" >/dev/null
   "$binary" --headless --shuffle-sequences --seed 1 --data-dir "$data" --dump-file "$root/dump.json" \
     --script "$script" "${args[@]}" >"$root/stdout" 2>"$root/stderr" || true
-  [ -f "$root/dump.json" ] && sed -i "s#$data#DATA#g" "$root/dump.json"
-  sed -i "s#$data#DATA#g" "$root/stdout" "$root/stderr"
+  # Each build reads the assets of its own source tree.
+  sed -i -e "s#$data#DATA#g" -e 's#[^" ]*/assets/#ASSETS/#g' "$root"/dump.json "$root/stdout" "$root/stderr" 2>/dev/null || true
 }
 export -f play
 export work

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Collider2D;
+class FieldVisitor;
 struct Template;
 
 // A game behaviour: the engine calls it at creation, start, every frame and physics step, on
@@ -39,6 +40,8 @@ class Behaviour : public Component {
   // The state dump: the section name (usually the class name) and the behaviour's fields by
   // their own names. A behaviour without a name writes no section.
   virtual const char* DumpName() const { return nullptr; }
+  virtual void Fields(FieldVisitor& /*v*/) const {}
+  // TRANSITION: hand-written sections, until every behaviour names its fields.
   virtual void Dump(nlohmann::json& /*out*/) const {}
   // A class that a scene holds several of is written as an array even when only one is there.
   virtual bool DumpAsArray() const { return false; }

@@ -8,6 +8,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
+#include "engine/JsonFields.h"
 
 namespace engine {
 
@@ -47,35 +48,36 @@ Json DumpText(const Text* text) {
 
 Json StateDump(Engine& engine, bool consume) {
   Json out = Json::object();
-  out["scene"] = engine.activeSceneName();
-  out["frame"] = engine.clock.frameCount;
-  out["time"] = JsonFloat(static_cast<float>(engine.clock.time));
-  out["timeScale"] = JsonFloat(engine.clock.timeScale);
-  out["log"] = consume ? engine.log.TakeNew() : engine.log.PeekNew();
-  out["settings"] = engine.settings.All();
-  out["sounds"] = engine.TakeSounds(consume);
+  JsonFields common(out);
+  common("scene", engine.activeSceneName())("frame", engine.clock.frameCount);
+  common("time", static_cast<float>(engine.clock.time))("timeScale", engine.clock.timeScale);
+  common("log", consume ? engine.log.TakeNew() : engine.log.PeekNew());
+  common("settings", engine.settings.All())("sounds", engine.TakeSounds(consume));
   // Where the world is seen from, so that a player outside the game can find a piece on screen.
   if (const Camera* cam = engine.mainCamera())
-    out["camera"] = {{"position", JsonVector(cam->transform().position())},
-                     {"orthographicSize", JsonFloat(cam->orthographicSize)}};
+    common.Object("camera", [&] {
+      common("position", cam->transform().position())("orthographicSize", cam->orthographicSize);
+    });
   else
-    out["camera"] = nullptr;
+    common.Null("camera");
 
   Json objects = Json::array();
   std::map<std::string, std::vector<Json>> sections;
   std::vector<std::string> order;
   std::set<std::string> asArray;
+  JsonFields list(objects);
   engine.ForEachObject([&](GameObject& o) {
-    objects.push_back({{"name", o.name},
-                       {"tag", o.tag},
-                       {"active", o.activeInHierarchy()},
-                       {"position", JsonVector(o.transform.position())}});
+    list.Object(nullptr, [&] {
+      list("name", o.name)("tag", o.tag)("active", o.activeInHierarchy())("position", o.transform.position());
+    });
     for (auto& c : o.components()) {
       if (!c->IsBehaviour()) continue;
       auto& b = static_cast<const Behaviour&>(*c);
       const char* name = b.DumpName();
       if (!name) continue;
       Json fields = Json::object();
+      JsonFields visitor(fields);
+      b.Fields(visitor);
       b.Dump(fields);
       auto [it, fresh] = sections.try_emplace(name);
       if (fresh) order.push_back(name);
@@ -83,11 +85,11 @@ Json StateDump(Engine& engine, bool consume) {
       it->second.push_back(std::move(fields));
     }
   });
-  out["objects"] = std::move(objects);
+  common.Json("objects", std::move(objects));
   for (auto& name : order) {
-    auto& list = sections[name];
+    auto& each = sections[name];
     // A class with several objects in the scene is written as an array in scene order.
-    out[name] = list.size() == 1 && !asArray.count(name) ? std::move(list.front()) : Json(std::move(list));
+    common.Json(name.c_str(), each.size() == 1 && !asArray.count(name) ? std::move(each.front()) : Json(std::move(each)));
   }
   return out;
 }

@@ -15,10 +15,11 @@ class Text;
 using Json = nlohmann::json;
 
 // The state dump: the common sections (scene, frame, time, timeScale, log, settings, objects,
-// sounds) and one section per behaviour class, from the behaviours' own Dump. `consume` marks
+// sounds) and one section per behaviour class, from the behaviours' own Fields. `consume` marks
 // the log lines and sounds as reported.
 Json StateDump(Engine& engine, bool consume);
 
+// TRANSITION: the hand-written sections' helpers, until every behaviour names its fields.
 // How fields are written: floats by their shortest form (0.1f as 0.1), references as what a
 // player sees of them.
 Json JsonFloat(float value);

@@ -1,0 +1,28 @@
+#include "engine/JsonFields.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace engine {
+
+void JsonFields::Float(const char* name, float value) {
+  if (!std::isfinite(value)) return Null(name);
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  double shortest = std::strtod(std::string(buf, res.ptr).c_str(), nullptr);
+  if (std::abs(shortest) < 1e15 && shortest == static_cast<double>(static_cast<long long>(shortest)))
+    return Integer(name, static_cast<long long>(shortest));
+  Double(name, shortest);
+}
+
+nlohmann::json& JsonFields::Put(const char* name, nlohmann::json value) {
+  nlohmann::json& open = *open_.back();
+  if (open.is_array()) {
+    open.push_back(std::move(value));
+    return open.back();
+  }
+  return open[name] = std::move(value);
+}
+
+}  // namespace engine
