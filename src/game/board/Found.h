@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/Fields.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 
@@ -32,5 +33,11 @@ class Found {
   T* port_ = nullptr;
   engine::ObjectHandle object_;
 };
+
+// Written in the state dump as the object it was found on.
+template <class T>
+void WriteField(engine::FieldVisitor& v, const char* name, const Found<T>& found) {
+  v(name, found.object());
+}
 
 }  // namespace game
