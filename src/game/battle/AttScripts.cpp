@@ -1,7 +1,7 @@
 #include "game/battle/AttScripts.h"
 
+#include "engine/Fields.h"
 #include "game/battle/HephaistosScripts.h"
-#include "game/board/BoardDump.h"
 
 namespace game {
 
@@ -17,6 +17,6 @@ void AttScripts::DamageHero() {
 
 void AttScripts::Destroy() { Behaviour::Destroy(&gameObject()); }
 
-void AttScripts::Dump(nlohmann::json& out) const { out["hephaistosScripts"] = DumpRef(hephaistosScripts); }
+void AttScripts::Fields(engine::FieldVisitor& v) const { v("hephaistosScripts", hephaistosScripts); }
 
 }  // namespace game

@@ -18,7 +18,7 @@ class AttScripts : public engine::Behaviour {
 
   const char* DumpName() const override { return "AttScripts"; }
   bool DumpAsArray() const override { return true; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 };
 
 }  // namespace game

@@ -1,9 +1,8 @@
 #include "game/battle/DetstroyBomb.h"
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 #include "engine/Physics.h"
 #include "game/battle/Shot1.h"
-#include "game/board/BoardDump.h"
 #include "game/presentation/SoundManager.h"
 #include "game/rules/ScoreManager.h"
 
@@ -35,12 +34,9 @@ void DetstroyBomb::Die() {
   if (scoreManager) scoreManager->IncreaseScore(kReward);
 }
 
-void DetstroyBomb::Dump(nlohmann::json& out) const {
-  out["expPrefub"] = engine::DumpObject(expPrefub.get());
-  out["coin"] = engine::DumpObject(coin.get());
-  out["hpDeamon"] = hpDeamon;
-  out["scoreManager"] = DumpRef(scoreManager);
-  out["soundManager"] = DumpRef(soundManager);
+void DetstroyBomb::Fields(engine::FieldVisitor& v) const {
+  v("expPrefub", expPrefub)("coin", coin)("hpDeamon", hpDeamon);
+  v("scoreManager", scoreManager)("soundManager", soundManager);
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ class DetstroyBomb : public engine::Behaviour {
   void OnTriggerEnter2D(engine::Collider2D& other) override;
 
   const char* DumpName() const override { return "DetstroyBomb"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
   bool DumpAsArray() const override { return true; }
 
  private:

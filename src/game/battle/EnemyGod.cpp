@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/Fields.h"
 #include "engine/Physics.h"
 #include "game/battle/EnemySelector.h"
 #include "game/battle/Pulse.h"
 #include "game/battle/SaveScripts.h"
-#include "game/board/BoardDump.h"
 #include "game/board/_Board.h"
 #include "game/presentation/SoundManager.h"
 #include "game/rules/EndGameManager.h"
@@ -78,17 +78,10 @@ engine::Sequence EnemyGod::StarPainCo() { return PulseCo(animator, "abobo"); }
 
 const char* EnemyGod::DumpName() const { return gameObject().activeInHierarchy() ? members_.name : nullptr; }
 
-void EnemyGod::Dump(nlohmann::json& out) const {
-  out["timerAtt"] = engine::JsonFloat(timerAtt);
-  out["filTimeAtt"] = engine::DumpImage(filTimeAtt.get());
-  out["fireBall"] = engine::DumpObject(fireBall.get());
-  out["animator"] = DumpRef(animator);
-  out["selector"] = DumpRef(selector);
-  out["board"] = DumpRef(board);
-  out["saveScripts"] = DumpRef(saveScripts);
-  out["endGame"] = DumpRef(endGame);
-  out["soundManager"] = DumpRef(soundManager);
-  out["gameData"] = DumpRef(gameData);
+void EnemyGod::Fields(engine::FieldVisitor& v) const {
+  v("timerAtt", timerAtt)("filTimeAtt", filTimeAtt)("fireBall", fireBall)("animator", animator);
+  v("selector", selector)("board", board)("saveScripts", saveScripts)("endGame", endGame);
+  v("soundManager", soundManager)("gameData", gameData);
 }
 
 }  // namespace game

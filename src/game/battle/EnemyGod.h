@@ -50,7 +50,7 @@ class EnemyGod : public engine::Behaviour {
   const GodMembers& members() const { return members_; }
   // Only the god on the stage writes its section.
   const char* DumpName() const override;
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  protected:
   explicit EnemyGod(GodMembers members) : members_(members) {}

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Fields.h"
 #include "game/battle/EnemyTable.h"
-#include "game/board/BoardDump.h"
 #include "game/board/_Board.h"
 #include "game/save/GameData.h"
 
@@ -41,19 +41,10 @@ void EnemySelector::SwitchEnemy() {
 
 bool EnemySelector::InGodBattle() const { return board && board->lname == "hello"; }
 
-void EnemySelector::Dump(nlohmann::json& out) const {
-  nlohmann::json gods = nlohmann::json::array();
-  for (const engine::ObjectHandle& entry : enemyPrefub) gods.push_back(engine::DumpObject(entry.get()));
-  out["enemyPrefub"] = std::move(gods);
-  out["enemyTag"] = enemyTag;
-  out["aresBar"] = engine::DumpImage(aresBar.get());
-  out["armorBar"] = engine::DumpImage(armorBar.get());
-  out["fillamautHP"] = engine::JsonFloat(fillamautHP);
-  out["fillamautArm"] = engine::JsonFloat(fillamautArm);
-  out["HP"] = engine::JsonFloat(HP);
-  out["armorEnemy"] = engine::JsonFloat(armorEnemy);
-  out["board"] = DumpRef(board);
-  out["gameData"] = DumpRef(gameData);
+void EnemySelector::Fields(engine::FieldVisitor& v) const {
+  v("enemyPrefub", enemyPrefub)("enemyTag", enemyTag)("aresBar", aresBar)("armorBar", armorBar);
+  v("fillamautHP", fillamautHP)("fillamautArm", fillamautArm)("HP", HP)("armorEnemy", armorEnemy);
+  v("board", board)("gameData", gameData);
 }
 
 }  // namespace game

@@ -32,7 +32,7 @@ class EnemySelector : public engine::Behaviour {
   void SwitchEnemy();
 
   const char* DumpName() const override { return "EnemySelector"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   bool InGodBattle() const;

@@ -1,7 +1,6 @@
 #include "game/battle/GameController.h"
 
-#include "engine/Dump.h"
-#include "game/board/BoardDump.h"
+#include "engine/Fields.h"
 
 namespace game {
 
@@ -18,13 +17,9 @@ engine::Sequence GameController::SpawnWavesCo() {
   }
 }
 
-void GameController::Dump(nlohmann::json& out) const {
-  out["hazard"] = DumpTemplate(hazard);
-  out["spawnPos"] = engine::DumpObject(spawnPos.get());
-  out["hazerCount"] = hazerCount;
-  out["spawnWave"] = engine::JsonFloat(spawnWave);
-  out["startWave"] = engine::JsonFloat(startWave);
-  out["wait"] = engine::JsonFloat(wait);
+void GameController::Fields(engine::FieldVisitor& v) const {
+  v("hazard", hazard)("spawnPos", spawnPos)("hazerCount", hazerCount);
+  v("spawnWave", spawnWave)("startWave", startWave)("wait", wait);
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ class GameController : public engine::Behaviour {
   void Start() override;
 
   const char* DumpName() const override { return "GameController"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   engine::Sequence SpawnWavesCo();

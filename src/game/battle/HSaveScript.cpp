@@ -1,7 +1,7 @@
 #include "game/battle/HSaveScript.h"
 
+#include "engine/Fields.h"
 #include "game/battle/Pulse.h"
-#include "game/board/BoardDump.h"
 
 namespace game {
 
@@ -11,6 +11,6 @@ void HSaveScript::Save() { StartSequence(StartSaveCo()); }
 
 engine::Sequence HSaveScript::StartSaveCo() { return PulseCo(animatorPersSave, "hsave", kFlash); }
 
-void HSaveScript::Dump(nlohmann::json& out) const { out["animatorPersSave"] = DumpRef(animatorPersSave); }
+void HSaveScript::Fields(engine::FieldVisitor& v) const { v("animatorPersSave", animatorPersSave); }
 
 }  // namespace game

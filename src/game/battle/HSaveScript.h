@@ -15,7 +15,7 @@ class HSaveScript : public engine::Behaviour {
   engine::Sequence StartSaveCo();
 
   const char* DumpName() const override { return "HSaveScript"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   static constexpr float kFlash = 0.1f;  // seconds

@@ -1,7 +1,7 @@
 #include "game/battle/HephaistosAtt.h"
 
+#include "engine/Fields.h"
 #include "game/battle/Pulse.h"
-#include "game/board/BoardDump.h"
 
 namespace game {
 
@@ -9,6 +9,6 @@ void HephaistosAtt::Awake() { animatorPersSave = gameObject().GetComponent<engin
 
 void HephaistosAtt::Gratt() { StartSequence(PulseCo(animatorPersSave, "gratt")); }
 
-void HephaistosAtt::Dump(nlohmann::json& out) const { out["animatorPersSave"] = DumpRef(animatorPersSave); }
+void HephaistosAtt::Fields(engine::FieldVisitor& v) const { v("animatorPersSave", animatorPersSave); }
 
 }  // namespace game

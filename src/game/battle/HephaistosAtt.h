@@ -15,7 +15,7 @@ class HephaistosAtt : public engine::Behaviour, public HeroStrongAttack {
   void Gratt() override;
 
   const char* DumpName() const override { return "HephaistosAtt"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 };
 
 }  // namespace game

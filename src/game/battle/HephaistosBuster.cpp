@@ -1,7 +1,7 @@
 #include "game/battle/HephaistosBuster.h"
 
+#include "engine/Fields.h"
 #include "game/battle/Pulse.h"
-#include "game/board/BoardDump.h"
 #include "game/presentation/SoundManager.h"
 
 namespace game {
@@ -23,10 +23,8 @@ void HephaistosBuster::SoundMolot() {
   if (soundManager) soundManager->Molot();
 }
 
-void HephaistosBuster::Dump(nlohmann::json& out) const {
-  out["animatorPers"] = DumpRef(animatorPers);
-  out["kovkaEff"] = engine::DumpObject(kovkaEff.get());
-  out["soundManager"] = DumpRef(soundManager);
+void HephaistosBuster::Fields(engine::FieldVisitor& v) const {
+  v("animatorPers", animatorPers)("kovkaEff", kovkaEff)("soundManager", soundManager);
 }
 
 }  // namespace game

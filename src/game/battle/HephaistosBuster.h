@@ -22,7 +22,7 @@ class HephaistosBuster : public engine::Behaviour, public HeroForge {
   void SoundMolot();
 
   const char* DumpName() const override { return "HephaistosBuster"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 };
 
 }  // namespace game

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/Fields.h"
 #include "engine/Physics.h"
 #include "game/battle/HSaveScript.h"
 #include "game/battle/Pulse.h"
-#include "game/board/BoardDump.h"
 #include "game/board/FindMatches.h"
 #include "game/board/_Board.h"
 #include "game/presentation/SoundManager.h"
@@ -95,23 +95,11 @@ void HephaistosScripts::Fireball() {
   Instantiate(fireBallPrefub, {at.x, at.y, 0}, 0, parent.get());
 }
 
-void HephaistosScripts::Dump(nlohmann::json& out) const {
-  out["animatorPers"] = DumpRef(animatorPers);
-  out["superBoom"] = DumpRef(superBoom);
-  out["findMatches"] = DumpRef(findMatches);
-  out["target"] = engine::DumpObject(target.get());
-  out["fireBallPrefub"] = DumpTemplate(fireBallPrefub);
-  out["parent"] = engine::DumpObject(parent.get());
-  out["hSaveScript"] = DumpRef(hSaveScript);
-  out["HP"] = engine::JsonFloat(HP);
-  out["heroBar"] = engine::DumpImage(heroBar.get());
-  out["fillamautHP"] = engine::JsonFloat(fillamautHP);
-  out["endGame"] = DumpRef(endGame);
-  out["gameData"] = DumpRef(gameData);
-  out["fieldsInScene"] = DumpRef(fieldsInScene);
-  out["soundManager"] = DumpRef(soundManager);
-  out["board"] = DumpRef(board);
-  out["enemyDmg"] = enemyDmg;
+void HephaistosScripts::Fields(engine::FieldVisitor& v) const {
+  v("animatorPers", animatorPers)("superBoom", superBoom)("findMatches", findMatches)("target", target);
+  v("fireBallPrefub", fireBallPrefub)("parent", parent)("hSaveScript", hSaveScript)("HP", HP);
+  v("heroBar", heroBar)("fillamautHP", fillamautHP)("endGame", endGame)("gameData", gameData);
+  v("fieldsInScene", fieldsInScene)("soundManager", soundManager)("board", board)("enemyDmg", enemyDmg);
 }
 
 }  // namespace game

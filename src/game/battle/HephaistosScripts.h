@@ -52,7 +52,7 @@ class HephaistosScripts : public engine::Behaviour, public HeroAttacks {
   void Fireball();
 
   const char* DumpName() const override { return "HephaistosScripts"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   static constexpr float kSuperBoom = 0.5f;  // seconds

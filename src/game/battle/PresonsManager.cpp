@@ -1,7 +1,7 @@
 #include "game/battle/PresonsManager.h"
 
+#include "engine/Fields.h"
 #include "game/battle/EnemyTable.h"
-#include "game/board/BoardDump.h"
 #include "game/board/_Board.h"
 
 namespace game {
@@ -26,14 +26,9 @@ void PresonsManager::PresonSelect() {
   if (const char* name = GodName(board->level)) enemyTxt->text = name;
 }
 
-void PresonsManager::Dump(nlohmann::json& out) const {
-  out["hephustosl"] = hephustosl;
-  out["mobs"] = mobs;
-  out["enemySprite"] = enemySprite;
-  out["hero"] = engine::DumpImage(hero.get());
-  out["enemy"] = engine::DumpImage(enemy.get());
-  out["enemyTxt"] = engine::DumpText(enemyTxt.get());
-  out["board"] = DumpRef(board);
+void PresonsManager::Fields(engine::FieldVisitor& v) const {
+  v("hephustosl", hephustosl)("mobs", mobs)("enemySprite", enemySprite);
+  v("hero", hero)("enemy", enemy)("enemyTxt", enemyTxt)("board", board);
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ class PresonsManager : public engine::Behaviour {
   void PresonSelect();
 
   const char* DumpName() const override { return "PresonsManager"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 };
 
 }  // namespace game

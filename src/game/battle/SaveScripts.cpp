@@ -1,7 +1,7 @@
 #include "game/battle/SaveScripts.h"
 
+#include "engine/Fields.h"
 #include "game/battle/Pulse.h"
-#include "game/board/BoardDump.h"
 #include "game/presentation/SoundManager.h"
 
 namespace game {
@@ -15,9 +15,8 @@ void SaveScripts::Save() {
   StartSequence(PulseCo(animatorPersSave, "save"));
 }
 
-void SaveScripts::Dump(nlohmann::json& out) const {
-  out["animatorPersSave"] = DumpRef(animatorPersSave);
-  out["soundManager"] = DumpRef(soundManager);
+void SaveScripts::Fields(engine::FieldVisitor& v) const {
+  v("animatorPersSave", animatorPersSave)("soundManager", soundManager);
 }
 
 }  // namespace game

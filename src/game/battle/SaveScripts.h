@@ -20,7 +20,7 @@ class SaveScripts : public engine::Behaviour, public HeroShield {
   void Save() override;
 
   const char* DumpName() const override { return "SaveScripts"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 };
 
 }  // namespace game

@@ -3,9 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 #include "engine/Physics.h"
-#include "game/board/BoardDump.h"
 
 namespace game {
 
@@ -40,9 +39,6 @@ engine::Sequence Shot1::MobAttCo() {
   if (deamonAnim) deamonAnim->SetBool("MobAtt", false);
 }
 
-void Shot1::Dump(nlohmann::json& out) const {
-  out["speed"] = engine::JsonFloat(speed);
-  out["deamonAnim"] = DumpRef(deamonAnim);
-}
+void Shot1::Fields(engine::FieldVisitor& v) const { v("speed", speed)("deamonAnim", deamonAnim); }
 
 }  // namespace game

@@ -17,7 +17,7 @@ class Shot1 : public engine::Behaviour {
   void Halt();
 
   const char* DumpName() const override { return "Shot1"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
   bool DumpAsArray() const override { return true; }
 
  private:
