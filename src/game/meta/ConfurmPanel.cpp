@@ -1,6 +1,6 @@
 #include "game/meta/ConfurmPanel.h"
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 #include "game/meta/LoadScene.h"
 #include "game/meta/ShowStars.h"
 #include "game/save/GameData.h"
@@ -25,15 +25,9 @@ void ConfurmPanel::PlayOne() {
 
 void ConfurmPanel::Cancle() { gameObject().SetActive(false); }
 
-void ConfurmPanel::Dump(nlohmann::json& out) const {
-  out["level"] = level;
-  out["levelTOLoad"] = levelTOLoad;
-  auto& starList = out["stars"] = nlohmann::json::array();
-  for (const auto& star : stars) starList.push_back(engine::DumpImage(star.get()));
-  out["highScoreText"] = engine::DumpText(highScoreText.get());
-  out["starText"] = engine::DumpText(starText.get());
-  out["starsActive"] = starsActive;
-  out["highScore"] = highScore;
+void ConfurmPanel::Fields(engine::FieldVisitor& v) const {
+  v("level", level)("levelTOLoad", levelTOLoad)("stars", stars)("highScoreText", highScoreText);
+  v("starText", starText)("starsActive", starsActive)("highScore", highScore);
 }
 
 }  // namespace game

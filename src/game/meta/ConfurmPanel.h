@@ -26,7 +26,7 @@ class ConfurmPanel : public engine::Behaviour {
   void Cancle();
 
   const char* DumpName() const override { return "ConfurmPanel"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 #include "game/meta/ConfurmPanel.h"
 #include "game/meta/ShowStars.h"
 #include "game/meta/ShownText.h"
@@ -50,18 +50,14 @@ void LevelButton::SwitchTag(int levelTag) {
   if (tag && GameData::gameData) GameData::gameData->saveData.enemyTag = *tag;
 }
 
-void LevelButton::Dump(nlohmann::json& out) const {
-  out["level"] = level;
-  out["isActive"] = isActive;
-  out["activeSprite"] = activeSprite;
-  out["locedSprite"] = locedSprite;
-  auto& starList = out["stars"] = nlohmann::json::array();
-  for (const auto& star : stars) starList.push_back(engine::DumpImage(star.get()));
-  out["levelText"] = ShownText(levelText.get());
-  out["confurmPanel"] = engine::DumpObject(confurmPanel.get());
-  out["starsActive"] = starsActive;
-  out["image"] = engine::DumpImage(buttonImage_.get());
-  out["interactable"] = button_ ? nlohmann::json(button_->interactable) : nlohmann::json(nullptr);
+void LevelButton::Fields(engine::FieldVisitor& v) const {
+  v("level", level)("isActive", isActive)("activeSprite", activeSprite)("locedSprite", locedSprite);
+  v("stars", stars)("levelText", ShownText{levelText.get()})("confurmPanel", confurmPanel);
+  v("starsActive", starsActive)("image", buttonImage_);
+  if (button_)
+    v("interactable", button_->interactable);
+  else
+    v.Null("interactable");
 }
 
 }  // namespace game

@@ -34,7 +34,7 @@ class LevelButton : public engine::Behaviour {
 
   const char* DumpName() const override { return "LevelButton"; }
   bool DumpAsArray() const override { return true; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   engine::Ref<engine::Image> buttonImage_;

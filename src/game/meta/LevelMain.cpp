@@ -1,6 +1,6 @@
 #include "game/meta/LevelMain.h"
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 #include "game/meta/CounterText.h"
 #include "game/save/GameData.h"
 
@@ -40,16 +40,10 @@ void LevelMain::ShowSlotStrength() {
   ShowNumber(attStatText, std::to_string(att));
 }
 
-void LevelMain::Dump(nlohmann::json& out) const {
-  out["livesText"] = engine::DumpText(livesText.get());
-  out["ambrosiText"] = engine::DumpText(ambrosiText.get());
-  out["levelNext"] = engine::DumpText(levelNext.get());
-  out["levelText"] = engine::DumpText(levelText.get());
-  out["scoreText"] = engine::DumpText(scoreText.get());
-  out["scoreBar"] = engine::DumpImage(scoreBar.get());
-  out["saveStatText"] = engine::DumpText(saveStatText.get());
-  out["attStatText"] = engine::DumpText(attStatText.get());
-  out["lname"] = lname;
+void LevelMain::Fields(engine::FieldVisitor& v) const {
+  v("livesText", livesText)("ambrosiText", ambrosiText)("levelNext", levelNext)("levelText", levelText);
+  v("scoreText", scoreText)("scoreBar", scoreBar)("saveStatText", saveStatText);
+  v("attStatText", attStatText)("lname", lname);
 }
 
 }  // namespace game

@@ -28,7 +28,7 @@ class LevelMain : public engine::Behaviour {
   void Update() override;
 
   const char* DumpName() const override { return "LevelMain"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   void ShowSlotStrength();

@@ -1,6 +1,6 @@
 #include "game/meta/LevelManager.h"
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 #include "game/meta/CounterText.h"
 #include "game/save/GameData.h"
 
@@ -44,15 +44,10 @@ void LevelManager::LevelUp() {
   ost2 = 0;
 }
 
-void LevelManager::Dump(nlohmann::json& out) const {
-  out["livesText"] = engine::DumpText(livesText.get());
-  out["ambrosiText"] = engine::DumpText(ambrosiText.get());
-  out["scoreText"] = engine::DumpText(scoreText.get());
-  out["nextLevelText"] = engine::DumpText(nextLevelText.get());
-  out["scoreBar"] = engine::DumpImage(scoreBar.get());
-  out["levelUpPref"] = engine::DumpObject(levelUpPref.get());
-  out["ost"] = ost;
-  out["ost2"] = ost2;
+void LevelManager::Fields(engine::FieldVisitor& v) const {
+  v("livesText", livesText)("ambrosiText", ambrosiText)("scoreText", scoreText);
+  v("nextLevelText", nextLevelText)("scoreBar", scoreBar)("levelUpPref", levelUpPref);
+  v("ost", ost)("ost2", ost2);
 }
 
 }  // namespace game

@@ -31,7 +31,7 @@ class LevelManager : public engine::Behaviour, public ExperienceScore {
   void IncreaseScore(int amountToIncrease) override;
 
   const char* DumpName() const override { return "LevelManager"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   void LevelUp();

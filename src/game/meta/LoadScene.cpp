@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 
 namespace game {
 
@@ -31,11 +31,8 @@ engine::Sequence LoadScene::LoadCo() {
   }
 }
 
-void LoadScene::Dump(nlohmann::json& out) const {
-  out["levelName"] = levelName;
-  out["img"] = engine::DumpImage(img.get());
-  out["progressTxt"] = engine::DumpText(progressTxt.get());
-  out["progressNum"] = engine::JsonFloat(progressNum);
+void LoadScene::Fields(engine::FieldVisitor& v) const {
+  v("levelName", levelName)("img", img)("progressTxt", progressTxt)("progressNum", progressNum);
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ class LoadScene : public engine::Behaviour {
   void Start() override;
 
   const char* DumpName() const override { return "LoadScene"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   engine::Sequence LoadCo();

@@ -1,6 +1,6 @@
 #include "game/meta/MainScene.h"
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 #include "game/localisation/LocalizationManager.h"
 #include "game/meta/LoadScene.h"
 #include "game/meta/NoMoney.h"
@@ -133,16 +133,10 @@ void MainScene::TellTutorial(const char* operation) {
   if (auto* tutorial = tutorial_.get()) tutorial->SendMessage(operation);
 }
 
-void MainScene::Dump(nlohmann::json& out) const {
-  out["levelTOLoad"] = levelTOLoad;
-  out["lname"] = lname;
-  out["buttonVideo"] = engine::DumpObject(buttonVideo.get());
-  out["panelKuznya"] = engine::DumpObject(panelKuznya.get());
-  out["panelKuznya2"] = engine::DumpObject(panelKuznya2.get());
-  out["battlePanel"] = engine::DumpObject(battlePanel.get());
-  out["noMoney"] = engine::DumpObject(noMoney ? &noMoney->gameObject() : nullptr);
-  out["noMoneyText"] = engine::DumpText(noMoneyText.get());
-  out["tutorial"] = engine::DumpObject(tutorial_.get());
+void MainScene::Fields(engine::FieldVisitor& v) const {
+  v("levelTOLoad", levelTOLoad)("lname", lname)("buttonVideo", buttonVideo)("panelKuznya", panelKuznya);
+  v("panelKuznya2", panelKuznya2)("battlePanel", battlePanel)("noMoney", noMoney);
+  v("noMoneyText", noMoneyText)("tutorial", tutorial_);
 }
 
 }  // namespace game

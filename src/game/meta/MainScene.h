@@ -47,7 +47,7 @@ class MainScene : public engine::Behaviour {
 
   const char* DumpName() const override { return "MainScene"; }
   bool DumpAsArray() const override { return true; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   void Buy(int level, int price);

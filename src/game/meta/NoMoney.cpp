@@ -1,6 +1,6 @@
 #include "game/meta/NoMoney.h"
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 #include "game/save/GameData.h"
 #include "game/services/AdvertisementManager.h"
 
@@ -27,12 +27,12 @@ void NoMoney::NoMoneyExit() {
   if (nomanyAnim) Show(false);
 }
 
-void NoMoney::Dump(nlohmann::json& out) const {
-  if (auto* anim = nomanyAnim.get()) {
-    out["nomanyAnim"] = {{"state", anim->state()}, {"NMon", anim->GetBool("NMon")}, {"NMoff", anim->GetBool("NMoff")}};
-  } else {
-    out["nomanyAnim"] = nullptr;
-  }
+void NoMoney::Fields(engine::FieldVisitor& v) const {
+  const engine::Animator* anim = nomanyAnim.get();
+  if (!anim) return v.Null("nomanyAnim");
+  v.Object("nomanyAnim", [&] {
+    v("state", anim->state())("NMon", anim->GetBool("NMon"))("NMoff", anim->GetBool("NMoff"));
+  });
 }
 
 }  // namespace game

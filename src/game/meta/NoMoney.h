@@ -16,7 +16,7 @@ class NoMoney : public engine::Behaviour {
   void NoMoneyExit();
 
   const char* DumpName() const override { return "NoMoney"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   void Show(bool shown);

@@ -1,6 +1,6 @@
 #include "game/meta/PayManager.h"
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 #include "game/meta/ShownText.h"
 #include "game/save/GameData.h"
 
@@ -17,6 +17,17 @@ void ShowLabels(engine::Text* t1t, engine::Text* t2t, engine::Image* imgTest, bo
 void LookOfButton(engine::GameObject& button, engine::Color tint, bool clickable) {
   if (auto* image = button.GetComponent<engine::Image>()) image->color = tint;
   if (auto* click = button.GetComponent<engine::Button>()) click->interactable = clickable;
+}
+
+// A buy button as an array element: the object, with the look and the click that LookOfButton
+// gives it.
+void WriteBuyButton(engine::FieldVisitor& v, const engine::GameObject* button) {
+  if (!button) return v.Null(nullptr);
+  v.Object(nullptr, [&] {
+    v("name", button->name)("active", button->activeInHierarchy());
+    if (auto* image = button->GetComponent<engine::Image>()) v("color", image->color);
+    if (auto* click = button->GetComponent<engine::Button>()) v("interactable", click->interactable);
+  });
 }
 
 }  // namespace
@@ -52,23 +63,12 @@ void PayManager::NextLevel(engine::Text& testText, engine::GameObject& thisGameo
   ShowLabels(t1t, t2t, imgTest, true);
 }
 
-void PayManager::Dump(nlohmann::json& out) const {
-  auto list = [&](const auto& refs, auto write) {
-    auto values = nlohmann::json::array();
-    for (const auto& r : refs) values.push_back(write(r.get()));
-    return values;
-  };
-  out["g"] = list(g, [](const engine::GameObject* o) {
-    auto entry = engine::DumpObject(o);
-    if (!o) return entry;
-    if (auto* image = o->GetComponent<engine::Image>()) entry["color"] = engine::JsonColor(image->color);
-    if (auto* button = o->GetComponent<engine::Button>()) entry["interactable"] = button->interactable;
-    return entry;
-  });
-  out["t"] = list(t, engine::DumpText);
-  out["t1"] = list(t1, ShownText);
-  out["t2"] = list(t2, ShownText);
-  out["img"] = list(img, engine::DumpImage);
+void PayManager::Fields(engine::FieldVisitor& v) const {
+  v.Array("g", [&] { for (const auto& button : g) WriteBuyButton(v, button.get()); });
+  v.Array("t", [&] { for (const auto& text : t) v(nullptr, text); });
+  v.Array("t1", [&] { for (const auto& text : t1) v(nullptr, ShownText{text.get()}); });
+  v.Array("t2", [&] { for (const auto& text : t2) v(nullptr, ShownText{text.get()}); });
+  v.Array("img", [&] { for (const auto& image : img) v(nullptr, image); });
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ class PayManager : public engine::Behaviour {
                  engine::Text* t2t, engine::Image* imgTest);
 
   const char* DumpName() const override { return "PayManager"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 };
 
 }  // namespace game

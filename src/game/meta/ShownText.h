@@ -1,17 +1,19 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 #include "engine/Graphics.h"
 
 namespace game {
 
 // A label as the player sees it: a hidden one shows nothing.
-inline nlohmann::json ShownText(const engine::Text* text) {
-  auto shown = engine::DumpText(text);
-  if (text && !text->enabled && !shown.is_null()) shown = "";
-  return shown;
+struct ShownText {
+  const engine::Text* text;
+};
+
+inline void WriteField(engine::FieldVisitor& v, const char* name, ShownText shown) {
+  const engine::Text* text = shown.text;
+  if (text && !text->enabled && !text->gameObject().removed()) return v.String(name, "");
+  v(name, text);
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/meta/Tutorial.h"
 
-#include "engine/Dump.h"
-#include "game/board/BoardDump.h"
+#include "engine/Fields.h"
 #include "game/board/_Board.h"
 #include "game/localisation/LocalizationManager.h"
 #include "game/presentation/SoundManager.h"
@@ -20,9 +19,10 @@ std::string Text(const char* key) {
   return texts ? texts->GetText(key) : std::string();
 }
 
-nlohmann::json DumpAnimator(const engine::Ref<engine::Animator>& animator) {
-  if (!animator) return nullptr;
-  return {{"state", animator->state()}, {"parameters", animator->parameters()}};
+// An animation by where it stands: its state and its parameters.
+void WriteAnimation(engine::FieldVisitor& v, const char* name, const engine::Animator* animator) {
+  if (!animator) return v.Null(name);
+  v.Object(name, [&] { v("state", animator->state())("parameters", animator->parameters()); });
 }
 
 }  // namespace
@@ -199,24 +199,16 @@ void Tutorial::SoundContrill() {
 
 void Tutorial::QuitExit() { engine().RequestQuit(); }
 
-void Tutorial::Dump(nlohmann::json& out) const {
-  for (auto [name, object] : {std::pair{"panelKuznya", &panelKuznya}, {"buttonPriv", &buttonPriv},
-                              {"buttonDa", &buttonDa}, {"buttonNet", &buttonNet}, {"twoStep", &twoStep},
-                              {"threeStep", &threeStep}, {"fourStep", &fourStep}, {"sixStep", &sixStep},
-                              {"sevenStep", &sevenStep}, {"eightStep", &eightStep}, {"image2", &image2},
-                              {"image3", &image3}, {"palec1", &palec1}, {"palec3", &palec3},
-                              {"menuPanel", &menuPanel}, {"infoPanel", &infoPanel}})
-    out[name] = engine::DumpObject(object->get());
-  out["tutorialText"] = engine::DumpText(tutorialText.get());
-  out["nomanyAnim"] = DumpAnimator(nomanyAnim);
-  out["opimAnim"] = DumpAnimator(opimAnim);
-  out["menuChek"] = menuChek;
-  out["infoChek"] = infoChek;
-  out["soundText"] = engine::DumpText(soundText.get());
-  out["lname"] = lname;
-  out["board"] = DumpRef(board_);
-  out["soundManager"] = DumpRef(sound_);
-  out["store"] = engine::DumpObject(store_ ? &store_->gameObject() : nullptr);
+void Tutorial::Fields(engine::FieldVisitor& v) const {
+  v("panelKuznya", panelKuznya)("buttonPriv", buttonPriv)("buttonDa", buttonDa)("buttonNet", buttonNet);
+  v("twoStep", twoStep)("threeStep", threeStep)("fourStep", fourStep)("sixStep", sixStep);
+  v("sevenStep", sevenStep)("eightStep", eightStep)("image2", image2)("image3", image3);
+  v("palec1", palec1)("palec3", palec3)("menuPanel", menuPanel)("infoPanel", infoPanel);
+  v("tutorialText", tutorialText)("menuChek", menuChek)("infoChek", infoChek)("soundText", soundText);
+  WriteAnimation(v, "nomanyAnim", nomanyAnim.get());
+  WriteAnimation(v, "opimAnim", opimAnim.get());
+  v("lname", lname)("board", board_)("soundManager", sound_);
+  v("store", store_ ? &store_->gameObject() : nullptr);
 }
 
 }  // namespace game

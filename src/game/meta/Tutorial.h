@@ -72,7 +72,7 @@ class Tutorial : public engine::Behaviour {
   void QuitExit();
 
   const char* DumpName() const override { return "Tutorial"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   struct PausePanel {

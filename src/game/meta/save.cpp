@@ -1,6 +1,6 @@
 #include "game/meta/save.h"
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 #include "game/meta/Tutorial.h"
 #include "game/save/GameData.h"
 
@@ -37,11 +37,9 @@ void save::SupperAtt2() {
   if (auto* o = superAtt2.get()) o->SetActive(true);
 }
 
-void save::Dump(nlohmann::json& out) const {
-  out["superAtt"] = engine::DumpObject(superAtt.get());
-  out["superAtt2"] = engine::DumpObject(superAtt2.get());
-  out["store"] = engine::DumpObject(store_ ? &store_->gameObject() : nullptr);
-  out["tutorial"] = engine::DumpObject(tutorial_ ? &tutorial_->gameObject() : nullptr);
+void save::Fields(engine::FieldVisitor& v) const {
+  v("superAtt", superAtt)("superAtt2", superAtt2)("tutorial", tutorial_);
+  v("store", store_ ? &store_->gameObject() : nullptr);
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ class save : public engine::Behaviour {
   void SupperAtt2();
 
   const char* DumpName() const override { return "save"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   GameData* store_ = nullptr;
