@@ -1,33 +1,40 @@
-// How the board's classes write references in the state dump.
+// TRANSITION: going once every subsystem names its fields through BoardFields.h. The board's old
+// dump helpers, each giving what the field visitor writes for the same field.
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/Dump.h"
 #include "engine/Graphics.h"
+#include "engine/JsonFields.h"
 #include "engine/Scene.h"
+#include "game/board/BoardFields.h"
 #include "game/board/FindMatches.h"
 #include "game/board/Found.h"
 
 namespace game {
 
-class Dot;
+template <class T>
+nlohmann::json DumpWritten(const T& value) {
+  nlohmann::json written = nlohmann::json::object();
+  engine::JsonFields fields(written);
+  fields("value", value);
+  return std::move(written["value"]);
+}
 
-// A piece as its cell [colum, row]; null when absent.
-nlohmann::json DumpPiece(const Dot* piece);
-nlohmann::json DumpPieces(const PieceList& pieces);
-// A template by its name; null when none is set.
-nlohmann::json DumpTemplate(const engine::Template& what);
-nlohmann::json DumpSprite(const engine::SpriteRenderer* sprite);
+inline nlohmann::json DumpPiece(const Dot* piece) { return DumpWritten(piece); }
+inline nlohmann::json DumpTemplate(const engine::Template& what) { return DumpWritten(what); }
 
 template <class T>
 nlohmann::json DumpFound(const Found<T>& found) {
-  return engine::DumpObject(found.object());
+  return DumpWritten(found);
 }
 
+// As the object the component is on, whatever the component's own form.
 template <class T>
 nlohmann::json DumpRef(const engine::Ref<T>& ref) {
-  return engine::DumpObject(ref.object().get());
+  return DumpWritten(ref.object());
 }
 
 }  // namespace game

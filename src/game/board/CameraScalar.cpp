@@ -1,7 +1,7 @@
 #include "game/board/CameraScalar.h"
 
-#include "engine/Dump.h"
 #include "engine/Engine.h"
+#include "engine/Fields.h"
 #include "game/board/_Board.h"
 
 namespace game {
@@ -13,9 +13,6 @@ void CameraScalar::Start() {
 
 void CameraScalar::RepositonCamera(float x, float y) { transform().SetPosition({x * 0.5f, y * 0.5f, cameraOffset}); }
 
-void CameraScalar::Dump(nlohmann::json& out) const {
-  out["board"] = engine::DumpObject(board ? &board->gameObject() : nullptr);
-  out["cameraOffset"] = engine::JsonFloat(cameraOffset);
-}
+void CameraScalar::Fields(engine::FieldVisitor& v) const { v("board", board)("cameraOffset", cameraOffset); }
 
 }  // namespace game

@@ -16,7 +16,7 @@ class CameraScalar : public engine::Behaviour {
   void RepositonCamera(float x, float y);
 
   const char* DumpName() const override { return "CameraScalar"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 };
 
 }  // namespace game

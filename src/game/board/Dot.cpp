@@ -4,11 +4,13 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "game/board/BoardDump.h"
+#include "engine/Fields.h"
+#include "game/board/BoardFields.h"
 #include "game/board/FindMatches.h"
 #include "game/board/HitManger.h"
 #include "game/board/PieceKinds.h"
 #include "game/board/_Board.h"
+#include "game/presentation/AnimatorState.h"
 #include "game/presentation/SoundManager.h"
 
 namespace game {
@@ -216,46 +218,17 @@ void Dot::OverAnimation() {
   if (animator) animator->SetBool("over", true);
 }
 
-}  // namespace game
-
-namespace game {
-
-void Dot::Dump(nlohmann::json& out) const {
-  using engine::JsonFloat;
-  auto vector = [](engine::Vector2 v) { return nlohmann::json::array({JsonFloat(v.x), JsonFloat(v.y)}); };
-  out["colum"] = colum;
-  out["row"] = row;
-  out["targetX"] = targetX;
-  out["targetY"] = targetY;
-  out["isMatched"] = isMatched;
-  out["enemyMove2"] = enemyMove2;
-  if (const engine::Animator* a = animator.get()) out["animator"] = {{"state", a->state()}, {"parameters", a->parameters()}};
-  else out["animator"] = nullptr;
-  out["shineDelay"] = JsonFloat(shineDelay);
-  out["shineDaleySeconds"] = JsonFloat(shineDaleySeconds);
-  out["endGameManager"] = DumpFound(endGameManager);
-  out["hitManager"] = DumpRef(hitManager);
-  out["findMatches"] = DumpRef(findMatches);
-  out["soundManager"] = DumpRef(soundManager);
-  out["previousColum"] = previousColum;
-  out["previousRow"] = previousRow;
-  out["board"] = DumpRef(board);
-  out["otherDot"] = DumpPiece(otherDot.get());
-  out["firstTouchPosition"] = vector(firstTouchPosition);
-  out["finalTouchPosition"] = vector(finalTouchPosition);
-  out["tempPosition"] = vector(tempPosition);
-  out["swipeAngle"] = JsonFloat(swipeAngle);
-  out["swipeResist"] = JsonFloat(swipeResist);
-  out["iscolumBomb"] = iscolumBomb;
-  out["isRowBomb"] = isRowBomb;
-  out["isColorBomb"] = isColorBomb;
-  out["isWrappedBomb"] = isWrappedBomb;
-  out["wrappedBomb"] = DumpTemplate(wrappedBomb);
-  out["rowSword"] = DumpTemplate(rowSword);
-  out["columSword"] = DumpTemplate(columSword);
-  out["colorBomb"] = DumpTemplate(colorBomb);
-  out["bomb"] = DumpTemplate(bomb);
-  out["fieldsInScene"] = DumpFound(fieldsInScene);
+void Dot::Fields(engine::FieldVisitor& v) const {
+  v("colum", colum)("row", row)("targetX", targetX)("targetY", targetY);
+  v("isMatched", isMatched)("enemyMove2", enemyMove2)("animator", AnimatorState{animator.get()});
+  v("shineDelay", shineDelay)("shineDaleySeconds", shineDaleySeconds)("endGameManager", endGameManager);
+  v("hitManager", hitManager)("findMatches", findMatches)("soundManager", soundManager);
+  v("previousColum", previousColum)("previousRow", previousRow)("board", board)("otherDot", otherDot);
+  v("firstTouchPosition", firstTouchPosition)("finalTouchPosition", finalTouchPosition)("tempPosition", tempPosition);
+  v("swipeAngle", swipeAngle)("swipeResist", swipeResist);
+  v("iscolumBomb", iscolumBomb)("isRowBomb", isRowBomb)("isColorBomb", isColorBomb)("isWrappedBomb", isWrappedBomb);
+  v("wrappedBomb", wrappedBomb)("rowSword", rowSword)("columSword", columSword)("colorBomb", colorBomb)("bomb", bomb);
+  v("fieldsInScene", fieldsInScene);
 }
 
 }  // namespace game

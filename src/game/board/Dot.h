@@ -70,7 +70,7 @@ class Dot : public engine::Behaviour {
   void OverAnimation();
 
   const char* DumpName() const override { return "Dot"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
   bool DumpAsArray() const override { return true; }
 
  private:

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "game/board/BoardDump.h"
+#include "engine/Fields.h"
+#include "game/board/BoardFields.h"
 #include "game/board/Dot.h"
 #include "game/board/PieceKinds.h"
 #include "game/board/_Board.h"
@@ -187,14 +188,8 @@ void FindMatches::MakeSword(Dot& piece, float a) {
   else piece.MakeColumBomb();
 }
 
-}  // namespace game
-
-namespace game {
-
-void FindMatches::Dump(nlohmann::json& out) const {
-  out["board"] = DumpRef(board);
-  out["att2"] = att2;
-  out["currentMatches"] = DumpPieces(currentMatches);
+void FindMatches::Fields(engine::FieldVisitor& v) const {
+  v("board", board)("att2", att2)("currentMatches", currentMatches);
 }
 
 }  // namespace game

@@ -38,7 +38,7 @@ class FindMatches : public engine::Behaviour {
   void CheckBombs(const MatchType& matchType);
 
   const char* DumpName() const override { return "FindMatches"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   void MakeSword(Dot& piece, float swipeAngle);

@@ -1,7 +1,7 @@
 #include "game/board/HitManger.h"
 
 #include "engine/Engine.h"
-#include "game/board/BoardDump.h"
+#include "engine/Fields.h"
 #include "game/board/Dot.h"
 #include "game/board/_Board.h"
 
@@ -53,17 +53,9 @@ void HitManger::DestroyHint() {
   HintDelaySeconds = hintDelay;
 }
 
-}  // namespace game
-
-namespace game {
-
-void HitManger::Dump(nlohmann::json& out) const {
-  out["board"] = DumpRef(board);
-  out["hintDelay"] = engine::JsonFloat(hintDelay);
-  out["HintDelaySeconds"] = engine::JsonFloat(HintDelaySeconds);
-  out["hintParticle"] = DumpTemplate(hintParticle);
-  out["currentHit"] = engine::DumpObject(currentHit.get());
-  out["enemyMove"] = enemyMove;
+void HitManger::Fields(engine::FieldVisitor& v) const {
+  v("board", board)("hintDelay", hintDelay)("HintDelaySeconds", HintDelaySeconds)("hintParticle", hintParticle);
+  v("currentHit", currentHit)("enemyMove", enemyMove);
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ class HitManger : public engine::Behaviour {
   void DestroyHint();
 
   const char* DumpName() const override { return "HitManger"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 };
 
 }  // namespace game

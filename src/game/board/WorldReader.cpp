@@ -18,6 +18,9 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 std::string Cell(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
+// Where an entry of a list stands, as "list[index]".
+std::string Item(const std::string& list, size_t index) { return list + "[" + std::to_string(index) + "]"; }
+
 class Reader {
  public:
   explicit Reader(const PieceTemplateFor& pieceTemplate) : pieceTemplate_(pieceTemplate) {}
@@ -150,7 +153,7 @@ class Reader {
         if (g.is_number_integer() && g.get<long long>() >= 1 && g.get<long long>() <= INT_MAX)
           level->scoreGoals.push_back(g.get<int>());
         else
-          Fault(where + ": scoreGoals[" + std::to_string(i) + "]", "must be a whole number of at least 1");
+          Fault(Item(where + ": scoreGoals", i), "must be a whole number of at least 1");
       }
     String(data, "scoreGoalsText", where, level->scoreGoalsText, false);
     if (!data.contains("endGameRequirements")) {
@@ -169,7 +172,7 @@ class Reader {
     }
     if (const json* goals = List(data, "levelGoals", where))
       for (size_t i = 0; i < goals->size(); ++i) {
-        std::string at = where + ": levelGoals[" + std::to_string(i) + "]";
+        std::string at = Item(where + ": levelGoals", i);
         const json& g = (*goals)[i];
         if (!Entry(g, at, {"numberNeeded", "matchValue", "goalSprite"})) continue;
         BlankGoal goal;
@@ -181,7 +184,7 @@ class Reader {
       }
     if (const json* wins = List(data, "levelWin", where))
       for (size_t i = 0; i < wins->size(); ++i) {
-        std::string at = where + ": levelWin[" + std::to_string(i) + "]";
+        std::string at = Item(where + ": levelWin", i);
         const json& w = (*wins)[i];
         if (!Entry(w, at, {"countInv", "name", "winSprite"})) continue;
         BlancWin win;
@@ -207,7 +210,7 @@ class Reader {
     const json* dots = List(data, "dots", where);
     if (!dots) return;
     for (size_t i = 0; i < dots->size(); ++i) {
-      std::string at = where + ": dots[" + std::to_string(i) + "]";
+      std::string at = Item(where + ": dots", i);
       const json& d = (*dots)[i];
       if (!d.is_string() || !FindPieceKind(d.get<std::string>())) {
         Fault(at, "unknown piece kind " + d.dump());
@@ -229,7 +232,7 @@ class Reader {
     size_t before = faults.size();
     Grid<std::vector<std::pair<TileKind, size_t>>> seen(level.width, level.height);
     for (size_t i = 0; i < layout->size(); ++i) {
-      std::string at = where + ": boardLayout[" + std::to_string(i) + "]";
+      std::string at = Item(where + ": boardLayout", i);
       const json& e = (*layout)[i];
       if (!Entry(e, at, {"x", "y", "tileKind"})) continue;
       TileType tile;
@@ -251,8 +254,7 @@ class Reader {
         bool pair = (other == TileKind::Breakable && tile.tileKind == TileKind::Lock) ||
                     (other == TileKind::Lock && tile.tileKind == TileKind::Breakable);
         if (!pair)
-          Fault(at, Cell(tile.x, tile.y) + " already holds " + ToString(other) + " (boardLayout[" +
-                        std::to_string(j) + "])");
+          Fault(at, Cell(tile.x, tile.y) + " already holds " + ToString(other) + " (" + Item("boardLayout", j) + ")");
       }
       seen.at(tile.x, tile.y).emplace_back(tile.tileKind, i);
       level.boardLayout.push_back(tile);
@@ -277,7 +279,7 @@ class Reader {
     Grid<PresetCell> preset(level.width, level.height);
     size_t before = faults.size();
     for (int i = 0; i < level.height; ++i) {
-      std::string rowAt = at + "[" + std::to_string(i) + "]";
+      std::string rowAt = Item(at, static_cast<size_t>(i));
       if (!rows[i].is_string()) {
         Fault(rowAt, "must be a text row");
         continue;

@@ -1,7 +1,8 @@
 #include "game/board/_BackgroundTail.h"
 
 #include "engine/Engine.h"
-#include "game/board/BoardDump.h"
+#include "engine/Fields.h"
+#include "engine/Graphics.h"
 
 namespace game {
 
@@ -28,14 +29,11 @@ void _BackgroundTail::MakeLighter() {
   if (sprite) sprite->color.a *= 0.5f;
 }
 
-}  // namespace game
-
-namespace game {
-
-void _BackgroundTail::Dump(nlohmann::json& out) const {
-  out["hitPoint"] = hitPoint;
-  out["sprite"] = DumpSprite(sprite.get());
-  out["goalManager"] = DumpFound(goalManager);
+void _BackgroundTail::Fields(engine::FieldVisitor& v) const {
+  v("hitPoint", hitPoint)("goalManager", goalManager);
+  // The tile's look: its picture and how faded it is.
+  if (const engine::SpriteRenderer* s = sprite.get()) v.Object("sprite", [&] { v("sprite", s->sprite)("color", s->color); });
+  else v.Null("sprite");
 }
 
 }  // namespace game

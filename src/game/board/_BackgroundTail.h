@@ -21,7 +21,7 @@ class _BackgroundTail : public engine::Behaviour {
   void MakeLighter();
 
   const char* DumpName() const override { return "_BackgroundTail"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
   bool DumpAsArray() const override { return true; }
 };
 

@@ -126,7 +126,7 @@ class _Board : public engine::Behaviour {
   const PieceLookups& pieceLookups() const { return pieceLookups_; }
 
   const char* DumpName() const override { return "_Board"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   void GenerateTiles(TileKind kind, const engine::Template& prefab, Grid<engine::Ref<_BackgroundTail>>& tiles);

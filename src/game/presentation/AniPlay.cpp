@@ -1,6 +1,7 @@
 #include "game/presentation/AniPlay.h"
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
+#include "game/presentation/AnimatorState.h"
 
 namespace game {
 
@@ -16,10 +17,6 @@ void AniPlay::PersAtt() {
   if (auto* animator = ThisAnimator.get()) animator->SetBool("att", true);
 }
 
-void AniPlay::Dump(nlohmann::json& out) const {
-  const auto* animator = ThisAnimator.get();
-  out["ThisAnimator"] = animator ? engine::Json{{"state", animator->state()}, {"parameters", animator->parameters()}}
-                                 : engine::Json(nullptr);
-}
+void AniPlay::Fields(engine::FieldVisitor& v) const { v("ThisAnimator", AnimatorState{ThisAnimator.get()}); }
 
 }  // namespace game

@@ -18,7 +18,7 @@ class AniPlay : public engine::Behaviour {
 
   const char* DumpName() const override { return "AniPlay"; }
   bool DumpAsArray() const override { return true; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/presentation/Animation_seq.h"
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 
 namespace game {
 
@@ -19,12 +19,13 @@ void Animation_seq::NextFrame() {
   frameIndex = (frameIndex + 1) % static_cast<int>(frames.size());
 }
 
-void Animation_seq::Dump(nlohmann::json& out) const {
-  out["fps"] = engine::JsonFloat(fps);
-  out["frames"] = frames;
-  out["frameIndex"] = frameIndex;
-  const auto* r = renderer.get();
-  out["renderer"] = r ? engine::Json{{"sprite", r->DrawnPicture()}, {"enabled", r->enabled}} : engine::Json(nullptr);
+void Animation_seq::Fields(engine::FieldVisitor& v) const {
+  v("fps", fps)("frames", frames)("frameIndex", frameIndex);
+  // What the renderer draws: the frame on the shared material, else its own sprite.
+  if (const engine::SpriteRenderer* r = renderer.get())
+    v.Object("renderer", [&] { v("sprite", r->DrawnPicture())("enabled", r->enabled); });
+  else
+    v.Null("renderer");
 }
 
 }  // namespace game

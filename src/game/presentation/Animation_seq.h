@@ -21,7 +21,7 @@ class Animation_seq : public engine::Behaviour {
 
   const char* DumpName() const override { return "Animation_seq"; }
   bool DumpAsArray() const override { return true; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   engine::Ref<engine::SpriteRenderer> renderer;

@@ -1,6 +1,6 @@
 #include "game/presentation/Change_Sprite.h"
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 
 namespace game {
 
@@ -13,11 +13,6 @@ void Change_Sprite::Update() {
   if (auto* shown = Archers[static_cast<size_t>(currentArcher)].get()) shown->SetActive(true);
 }
 
-void Change_Sprite::Dump(nlohmann::json& out) const {
-  auto archers = engine::Json::array();
-  for (auto& archer : Archers) archers.push_back(engine::DumpObject(archer.get()));
-  out["Archers"] = std::move(archers);
-  out["currentArcher"] = currentArcher;
-}
+void Change_Sprite::Fields(engine::FieldVisitor& v) const { v("Archers", Archers)("currentArcher", currentArcher); }
 
 }  // namespace game

@@ -16,7 +16,7 @@ class Change_Sprite : public engine::Behaviour {
 
   const char* DumpName() const override { return "Change_Sprite"; }
   bool DumpAsArray() const override { return true; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/presentation/SoundManager.h"
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 
 namespace game {
 
@@ -68,31 +68,30 @@ void SoundManager::SetMuteAll(const char* operation, bool mute) {
     if (auto* s = source->get()) s->SetMute(mute);
 }
 
-void SoundManager::Dump(nlohmann::json& out) const {
-  auto source = [](const engine::Ref<engine::AudioSource>& ref) -> engine::Json {
+void SoundManager::Fields(engine::FieldVisitor& v) const {
+  // Each source by what it plays and how far it has got.
+  auto source = [&](const char* name, const engine::Ref<engine::AudioSource>& ref) {
     const engine::AudioSource* s = ref.get();
-    if (!s) return nullptr;
-    return {{"clip", s->clip},
-            {"isPlaying", s->isPlaying()},
-            {"mute", s->mute()},
-            {"loop", s->loop},
-            {"time", engine::JsonFloat(s->time())}};
+    if (!s) return v.Null(name);
+    v.Object(name, [&] {
+      v("clip", s->clip)("isPlaying", s->isPlaying())("mute", s->mute())("loop", s->loop)("time", s->time());
+    });
   };
-  out["destroyNoise"] = source(destroyNoise);
-  out["attHero"] = source(attHero);
-  out["menuDown"] = source(menuDown);
-  out["menuSound"] = source(menuSound);
-  out["svipe"] = source(svipe);
-  out["sovpadSword"] = source(sovpadSword);
-  out["sovpadShell"] = source(sovpadShell);
-  out["sovpadNeon"] = source(sovpadNeon);
-  out["molot"] = source(molot);
-  out["coin"] = source(coin);
-  out["fightSound"] = source(fightSound);
-  out["enemyatt"] = source(enemyatt);
-  out["save"] = source(save);
-  out["male"] = source(male);
-  out["famale"] = source(famale);
+  source("destroyNoise", destroyNoise);
+  source("attHero", attHero);
+  source("menuDown", menuDown);
+  source("menuSound", menuSound);
+  source("svipe", svipe);
+  source("sovpadSword", sovpadSword);
+  source("sovpadShell", sovpadShell);
+  source("sovpadNeon", sovpadNeon);
+  source("molot", molot);
+  source("coin", coin);
+  source("fightSound", fightSound);
+  source("enemyatt", enemyatt);
+  source("save", save);
+  source("male", male);
+  source("famale", famale);
 }
 
 }  // namespace game

@@ -48,7 +48,7 @@ class SoundManager : public engine::Behaviour {
   void MuteOff();
 
   const char* DumpName() const override { return "SoundManager"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   void Play(const char* operation, engine::Ref<engine::AudioSource>& source);

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/Engine.h"
-#include "game/board/BoardDump.h"
+#include "engine/Fields.h"
 #include "game/board/_Board.h"
 #include "game/meta/LoadScene.h"
 #include "game/presentation/SoundManager.h"
@@ -105,12 +105,9 @@ void BackToSplash::LoseOK() {
   engine().LoadScene("LoadingScene");
 }
 
-void BackToSplash::Dump(nlohmann::json& out) const {
-  out["scenToLoad"] = scenToLoad;
-  out["gameData"] = DumpRef(gameData);
-  out["board"] = DumpRef(board);
-  out["soundManager"] = DumpRef(soundManager);
-  out["goalManager"] = DumpRef(goalManager);
+void BackToSplash::Fields(engine::FieldVisitor& v) const {
+  v("scenToLoad", scenToLoad)("gameData", gameData)("board", board)("soundManager", soundManager);
+  v("goalManager", goalManager);
 }
 
 }  // namespace game

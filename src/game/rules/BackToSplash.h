@@ -27,7 +27,7 @@ class BackToSplash : public engine::Behaviour {
   void LoseOK();
 
   const char* DumpName() const override { return "BackToSplash"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   void ReportScore();

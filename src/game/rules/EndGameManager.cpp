@@ -1,8 +1,8 @@
 #include "game/rules/EndGameManager.h"
 
-#include "engine/Dump.h"
 #include "engine/Engine.h"
-#include "game/board/BoardDump.h"
+#include "engine/Fields.h"
+#include "game/board/BoardFields.h"
 #include "game/board/_Board.h"
 #include "game/rules/FadePanelController.h"
 #include "game/services/AdvertisementManager.h"
@@ -73,16 +73,10 @@ void EndGameManager::ShowCounter() {
   if (counter) counter->text = std::to_string(currentCounterValue);
 }
 
-void EndGameManager::Dump(nlohmann::json& out) const {
-  out["movesLable"] = engine::DumpObject(movesLable.get());
-  out["timeLable"] = engine::DumpObject(timeLable.get());
-  out["youWinPanel"] = engine::DumpObject(youWinPanel.get());
-  out["tryAgainPanel"] = engine::DumpObject(tryAgainPanel.get());
-  out["counter"] = engine::DumpText(counter.get());
-  out["requirements"] = {{"gameType", ToString(requirements.gameType)}, {"counterValue", requirements.counterValue}};
-  out["currentCounterValue"] = currentCounterValue;
-  out["board"] = DumpRef(board);
-  out["timerSeconds"] = engine::JsonFloat(timerSeconds);
+void EndGameManager::Fields(engine::FieldVisitor& v) const {
+  v("movesLable", movesLable)("timeLable", timeLable)("youWinPanel", youWinPanel)("tryAgainPanel", tryAgainPanel);
+  v("counter", counter)("requirements", requirements)("currentCounterValue", currentCounterValue);
+  v("board", board)("timerSeconds", timerSeconds);
 }
 
 }  // namespace game

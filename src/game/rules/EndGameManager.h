@@ -31,7 +31,7 @@ class EndGameManager : public engine::Behaviour, public MoveCounter {
   void LoseGame();
 
   const char* DumpName() const override { return "EndGameManager"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   void TickSeconds();

@@ -1,8 +1,7 @@
 #include "game/rules/FadePanelController.h"
 
-#include "engine/Dump.h"
 #include "engine/Engine.h"
-#include "game/board/BoardDump.h"
+#include "engine/Fields.h"
 #include "game/board/_Board.h"
 #include "game/presentation/SoundManager.h"
 #include "game/save/GameData.h"
@@ -50,13 +49,9 @@ engine::Sequence FadePanelController::GameStartCo() {
   if (board) board->currentState = GameState::move;
 }
 
-void FadePanelController::Dump(nlohmann::json& out) const {
-  out["panelAnim"] = DumpRef(panelAnim);
-  out["gameInfoAnim"] = DumpRef(gameInfoAnim);
-  out["board"] = DumpRef(board);
-  out["soundManager"] = DumpRef(soundManager);
-  out["gameData"] = DumpRef(gameData);
-  out["matchTut"] = engine::DumpObject(matchTut.get());
+void FadePanelController::Fields(engine::FieldVisitor& v) const {
+  v("panelAnim", panelAnim)("gameInfoAnim", gameInfoAnim)("board", board)("soundManager", soundManager);
+  v("gameData", gameData)("matchTut", matchTut);
 }
 
 }  // namespace game

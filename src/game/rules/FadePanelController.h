@@ -26,7 +26,7 @@ class FadePanelController : public engine::Behaviour {
   void GameOver();
 
   const char* DumpName() const override { return "FadePanelController"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   engine::Sequence GameStartCo();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Dump.h"
 #include "engine/Engine.h"
-#include "game/board/BoardDump.h"
+#include "engine/Fields.h"
+#include "game/board/BoardFields.h"
 #include "game/board/_Board.h"
 #include "game/rules/EndGameManager.h"
 #include "game/rules/GoalPanel.h"
@@ -134,38 +134,21 @@ void GoalManager::UpdateGoals() {
     if (scoreManager && scoreManager->score >= scoreGoal && completed >= goals && endGame) endGame->WinGame();
 }
 
-void GoalManager::Dump(nlohmann::json& out) const {
-  nlohmann::json wins = nlohmann::json::array();
-  if (levelWin)
-    for (auto& win : *levelWin)
-      wins.push_back({{"countInv", win.countInv}, {"winSprite", win.winSprite}, {"name", win.name}});
-  out["levelWin"] = std::move(wins);
-  nlohmann::json goals = nlohmann::json::array();
-  if (levelGoals)
-    for (auto& goal : *levelGoals)
-      goals.push_back({{"numberNeeded", goal.numberNeeded},
-                       {"numberCollected", goal.numberCollected},
-                       {"goalSprite", goal.goalSprite},
-                       {"matchValue", goal.matchValue}});
-  out["levelGoals"] = std::move(goals);
-  nlohmann::json panels = nlohmann::json::array();
-  for (auto& panel : currentGoals) panels.push_back(DumpRef(panel));
-  out["currentGoals"] = std::move(panels);
-  out["goalPrefub"] = DumpTemplate(goalPrefub);
-  out["goalIntroParent"] = engine::DumpObject(goalIntroParent.get());
-  out["goalGameParent"] = engine::DumpObject(goalGameParent.get());
-  out["winPrefub"] = DumpTemplate(winPrefub);
-  out["winGameParent"] = engine::DumpObject(winGameParent.get());
-  out["countWin"] = countWin;
-  out["need"] = need;
-  out["call"] = call;
-  out["board"] = DumpRef(board);
-  out["endGame"] = DumpRef(endGame);
-  out["scoreManager"] = DumpRef(scoreManager);
-  out["thisGoal"] = thisGoal;
-  out["filKovka"] = engine::DumpImage(filKovka.get());
-  out["kovkaSprite"] = kovkaSprite;
-  out["symblKoavka"] = engine::DumpImage(symblKoavka.get());
+void GoalManager::Fields(engine::FieldVisitor& v) const {
+  // The level data's lists; a board without level data has none.
+  v.Array("levelWin", [&] {
+    if (levelWin)
+      for (const BlancWin& win : *levelWin) v(nullptr, win);
+  });
+  v.Array("levelGoals", [&] {
+    if (levelGoals)
+      for (const BlankGoal& goal : *levelGoals) v(nullptr, goal);
+  });
+  v("currentGoals", currentGoals)("goalPrefub", goalPrefub)("goalIntroParent", goalIntroParent);
+  v("goalGameParent", goalGameParent)("winPrefub", winPrefub)("winGameParent", winGameParent);
+  v("countWin", countWin)("need", need)("call", call)("board", board)("endGame", endGame);
+  v("scoreManager", scoreManager)("thisGoal", thisGoal)("filKovka", filKovka)("kovkaSprite", kovkaSprite);
+  v("symblKoavka", symblKoavka);
 }
 
 }  // namespace game

@@ -50,7 +50,7 @@ class GoalManager : public engine::Behaviour, public BoardGoals {
   void SetUpWin();
 
   const char* DumpName() const override { return "GoalManager"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   void GetGoal();

@@ -1,6 +1,6 @@
 #include "game/rules/GoalPanel.h"
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 
 namespace game {
 
@@ -9,11 +9,8 @@ void GoalPanel::SetUp() {
   if (thisText) thisText->text = thisStreig;
 }
 
-void GoalPanel::Dump(nlohmann::json& out) const {
-  out["thisImage"] = engine::DumpImage(thisImage.get());
-  out["thisSprite"] = thisSprite;
-  out["thisText"] = engine::DumpText(thisText.get());
-  out["thisStreig"] = thisStreig;
+void GoalPanel::Fields(engine::FieldVisitor& v) const {
+  v("thisImage", thisImage)("thisSprite", thisSprite)("thisText", thisText)("thisStreig", thisStreig);
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ class GoalPanel : public engine::Behaviour {
   void SetUp();
 
   const char* DumpName() const override { return "GoalPanel"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
   bool DumpAsArray() const override { return true; }
 };
 

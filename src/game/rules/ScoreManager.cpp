@@ -1,8 +1,7 @@
 #include "game/rules/ScoreManager.h"
 
-#include "engine/Dump.h"
 #include "engine/Engine.h"
-#include "game/board/BoardDump.h"
+#include "engine/Fields.h"
 #include "game/board/_Board.h"
 #include "game/save/GameData.h"
 
@@ -30,12 +29,8 @@ void ScoreManager::IncreaseScore(int amountToIncrease) {
   gameData->Save();
 }
 
-void ScoreManager::Dump(nlohmann::json& out) const {
-  out["board"] = DumpRef(board);
-  out["scoreText"] = engine::DumpText(scoreText.get());
-  out["score"] = score;
-  out["scoreBar"] = engine::DumpImage(scoreBar.get());
-  out["gameData"] = DumpRef(gameData);
+void ScoreManager::Fields(engine::FieldVisitor& v) const {
+  v("board", board)("scoreText", scoreText)("score", score)("scoreBar", scoreBar)("gameData", gameData);
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ class ScoreManager : public engine::Behaviour {
   void IncreaseScore(int amountToIncrease);
 
   const char* DumpName() const override { return "ScoreManager"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 };
 
 }  // namespace game
