@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "game/localisation/TextKeyValue.h"
 
 namespace game {
@@ -13,5 +14,12 @@ struct Language {
   int languageID = 0;
   std::vector<TextKeyValue> textKeyValueList;
 };
+
+inline void WriteField(engine::FieldVisitor& v, const char* name, const Language& language) {
+  v.Object(name, [&] {
+    v("languageString", language.languageString)("languageID", language.languageID);
+    v("textKeyValueList", language.textKeyValueList);
+  });
+}
 
 }  // namespace game

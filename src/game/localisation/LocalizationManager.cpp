@@ -1,6 +1,6 @@
 #include "game/localisation/LocalizationManager.h"
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 #include "game/localisation/LanguageFile.h"
 
 namespace game {
@@ -48,22 +48,13 @@ std::string LocalizationManager::GetText(const std::string& key) const {
   return "Undefined";
 }
 
-void LocalizationManager::Dump(nlohmann::json& out) const {
-  out["instance"] = engine::DumpObject(instance ? &instance->gameObject() : nullptr);
-  out["systemLanguage"] = SystemLanguageName(systemLanguage);
-  out["currentLanguageID"] = currentLanguageID;
-  auto& files = out["languageFiles"] = engine::Json::array();
-  for (const auto& file : languageFiles) files.push_back(file.generic_string());
-  auto& list = out["languages"] = engine::Json::array();
-  for (const auto& language : languages) {
-    auto entries = engine::Json::array();
-    for (const auto& entry : language.textKeyValueList) {
-      entries.push_back({{"key", entry.key}, {"value", entry.value}});
-    }
-    list.push_back({{"languageString", language.languageString},
-                    {"languageID", language.languageID},
-                    {"textKeyValueList", std::move(entries)}});
-  }
+void LocalizationManager::Fields(engine::FieldVisitor& v) const {
+  v("instance", instance ? &instance->gameObject() : nullptr);
+  v("systemLanguage", SystemLanguageName(systemLanguage))("currentLanguageID", currentLanguageID);
+  v.Array("languageFiles", [&] {
+    for (const auto& file : languageFiles) v(nullptr, file.generic_string());
+  });
+  v("languages", languages);
 }
 
 }  // namespace game

@@ -28,7 +28,7 @@ class LocalizationManager : public engine::Behaviour {
   std::string GetText(const std::string& key) const;
 
   const char* DumpName() const override { return "LocalizationManager"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   static LocalizationManager* instance;

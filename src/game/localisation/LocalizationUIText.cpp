@@ -1,6 +1,6 @@
 #include "game/localisation/LocalizationUIText.h"
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 #include "engine/Graphics.h"
 #include "game/localisation/LocalizationManager.h"
 
@@ -12,9 +12,8 @@ void LocalizationUIText::Start() {
   if (manager && text) text->text = manager->GetText(key);
 }
 
-void LocalizationUIText::Dump(nlohmann::json& out) const {
-  out["key"] = key;
-  out["text"] = engine::DumpText(gameObject().GetComponent<engine::Text>());
+void LocalizationUIText::Fields(engine::FieldVisitor& v) const {
+  v("key", key)("text", gameObject().GetComponent<engine::Text>());
 }
 
 }  // namespace game

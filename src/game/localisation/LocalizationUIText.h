@@ -15,7 +15,7 @@ class LocalizationUIText : public engine::Behaviour {
 
   const char* DumpName() const override { return "LocalizationUIText"; }
   bool DumpAsArray() const override { return true; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 };
 
 }  // namespace game

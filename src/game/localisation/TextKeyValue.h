@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/Fields.h"
+
 namespace game {
 
 // One entry of a language: the text shown for a key.
@@ -9,5 +11,9 @@ struct TextKeyValue {
   std::string key;
   std::string value;
 };
+
+inline void WriteField(engine::FieldVisitor& v, const char* name, const TextKeyValue& entry) {
+  v.Object(name, [&] { v("key", entry.key)("value", entry.value); });
+}
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/save/ActiveField.h"
 
-#include "engine/Dump.h"
+#include <string>
+
+#include "engine/Fields.h"
 #include "game/save/Item.h"
 
 namespace game {
@@ -9,11 +11,8 @@ void ActiveField::SetLabel(const std::string& text) {
   if (auto* t = label()) t->text = text;
 }
 
-void ActiveField::Dump(nlohmann::json& out) const {
-  out["isEmpty"] = isEmpty;
-  out["activeItem"] = engine::DumpObject(activeItem ? &activeItem->gameObject() : nullptr);
-  out["image"] = engine::DumpImage(image());
-  out["label"] = engine::DumpText(label());
+void ActiveField::Fields(engine::FieldVisitor& v) const {
+  v("isEmpty", isEmpty)("activeItem", activeItem)("image", image())("label", label());
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Behaviour.h"
 #include "engine/Graphics.h"
 
@@ -20,7 +22,7 @@ class ActiveField : public engine::Behaviour {
 
   const char* DumpName() const override { return "ActiveField"; }
   bool DumpAsArray() const override { return true; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 };
 
 }  // namespace game

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "game/board/BoardDump.h"
+#include "engine/Fields.h"
 #include "game/save/GameData.h"
 #include "game/save/InventoryForScene.h"
+#include "game/save/SaveDataVisit.h"
 
 namespace game {
 
@@ -25,26 +26,29 @@ constexpr BombItem kBombs[] = {
     {"Color", &ArmedItems::isWrappedBom},
 };
 
-// A slot as the player sees it: its picture, its number and whether it takes a tap.
-nlohmann::json DumpSlot(const engine::GameObject* slot) {
-  if (!slot) return nullptr;
-  nlohmann::json out = engine::DumpImage(slot->GetComponent<engine::Image>());
-  if (out.is_null()) out = nlohmann::json::object();
-  auto* label = slot->GetComponentInChildren<engine::Text>(true);
-  out["text"] = label ? nlohmann::json(label->text) : nlohmann::json();
-  auto* button = slot->GetComponent<engine::Button>();
-  out["interactable"] = button && button->interactable;
-  return out;
+// A slot as the player sees it, in one object: its picture, its number and whether it takes a tap.
+void WriteSlot(engine::FieldVisitor& v, const char* name, const engine::GameObject* slot) {
+  if (!slot) return v.Null(name);
+  v.Object(name, [&] {
+    if (auto* image = slot->GetComponent<engine::Image>()) {
+      v("sprite", image->sprite)("fillAmount", image->fillAmount)("color", image->color);
+      v("enabled", image->enabled && slot->activeInHierarchy());
+    }
+    v("text", slot->GetComponentInChildren<engine::Text>(true));
+    auto* button = slot->GetComponent<engine::Button>();
+    v("interactable", button && button->interactable);
+  });
 }
 
-nlohmann::json DumpItem(const SaveData::Items* item) {
-  if (!item) return nullptr;
-  return {{"Tag", item->Tag ? nlohmann::json(*item->Tag) : nlohmann::json()},
-          {"Name", item->Name ? nlohmann::json(*item->Name) : nlohmann::json()},
-          {"Count", item->Count},
-          {"CountInGame", item->CountInGame},
-          {"Countable", item->Countable},
-          {"isActive", item->isActive}};
+// An entry as a slot uses it: what it is and how many are left.
+void WriteSlotItem(engine::FieldVisitor& v, const char* name, const SaveData::Items* item) {
+  if (!item) return v.Null(name);
+  v.Object(name, [&] {
+    WriteOptional(v, "Tag", item->Tag);
+    WriteOptional(v, "Name", item->Name);
+    v("Count", item->Count)("CountInGame", item->CountInGame);
+    v("Countable", item->Countable)("isActive", item->isActive);
+  });
 }
 
 }  // namespace
@@ -147,30 +151,22 @@ void FieldsInScene::MinusCount() {
   SetSlotText(indexPickedItem, std::to_string(PickedItem->CountInGame));
 }
 
-void FieldsInScene::Dump(nlohmann::json& out) const {
-  nlohmann::json slots = nlohmann::json::array();
-  nlohmann::json entries = nlohmann::json::array();
-  for (int i = 0; i < kSlots; ++i) {
-    slots.push_back(DumpSlot(imageForItem[i].get()));
-    entries.push_back(DumpItem(items[i].get()));
-  }
-  out["imageForItem"] = std::move(slots);
-  out["originalSprite"] = originalSprite;
-  out["items"] = std::move(entries);
-  out["itemsSprite"] = itemsSprite;
-  out["iscolumBom"] = iscolumBom;
-  out["isRowBom"] = isRowBom;
-  out["isColorBom"] = isColorBom;
-  out["isWrappedBom"] = isWrappedBom;
-  out["PickedItem"] = DumpItem(PickedItem.get());
-  out["indexPickedItem"] = indexPickedItem;
-  out["itemCount"] = itemCount;
-  out["saveHero"] = saveHero;
-  out["saveHero1"] = saveHero1;
-  out["saveActive"] = saveActive;
-  out["saveHeroText"] = engine::DumpImage(saveHeroText.get());
-  out["counter"] = counter;
-  out["gameData"] = DumpRef(gameData);
+void FieldsInScene::Fields(engine::FieldVisitor& v) const {
+  v.Array("imageForItem", [&] {
+    for (const auto& slot : imageForItem) WriteSlot(v, nullptr, slot.get());
+  });
+  v.Array("items", [&] {
+    for (const auto& item : items) WriteSlotItem(v, nullptr, item.get());
+  });
+  v.Array("itemsSprite", [&] {
+    for (const auto& sprite : itemsSprite) v(nullptr, sprite);
+  });
+  v("originalSprite", originalSprite);
+  v("iscolumBom", iscolumBom)("isRowBom", isRowBom)("isColorBom", isColorBom)("isWrappedBom", isWrappedBom);
+  WriteSlotItem(v, "PickedItem", PickedItem.get());
+  v("indexPickedItem", indexPickedItem)("itemCount", itemCount);
+  v("saveHero", saveHero)("saveHero1", saveHero1)("saveActive", saveActive)("saveHeroText", saveHeroText);
+  v("counter", counter)("gameData", gameData);
 }
 
 }  // namespace game

@@ -42,7 +42,7 @@ class FieldsInScene : public engine::Behaviour, public ArmedItems {
   void MinusCount() override;
 
   const char* DumpName() const override { return "FieldsInScene"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   void GatherSlots();

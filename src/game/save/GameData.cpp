@@ -1,7 +1,8 @@
 #include "game/save/GameData.h"
 
+#include "engine/Fields.h"
+#include "game/save/SaveDataVisit.h"
 #include "game/save/SaveFile.h"
-#include "game/save/SaveJson.h"
 
 namespace game {
 
@@ -60,6 +61,6 @@ void GameData::Load() {
   for (auto& line : result.logLines) engine().log.Write(line);
 }
 
-void GameData::Dump(nlohmann::json& out) const { out = SaveDataToJson(saveData); }
+void GameData::Fields(engine::FieldVisitor& v) const { WriteSaveData(v, saveData); }
 
 }  // namespace game

@@ -28,7 +28,7 @@ class GameData : public engine::Behaviour {
   void ChangeData() {}
 
   const char* DumpName() const override { return "SaveData"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   bool inUse_ = false;

@@ -1,6 +1,6 @@
 #include "game/save/InventoryForScene.h"
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 
 namespace game {
 
@@ -12,9 +12,11 @@ void InventoryForScene::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void InventoryForScene::Dump(nlohmann::json& out) const {
-  out["instance"] = engine::DumpObject(instance ? &instance->gameObject() : nullptr);
-  out["sprites"] = sprites;
+void InventoryForScene::Fields(engine::FieldVisitor& v) const {
+  v("instance", instance ? &instance->gameObject() : nullptr);
+  v.Array("sprites", [&] {
+    for (const auto& sprite : sprites) v(nullptr, sprite);
+  });
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ class InventoryForScene : public engine::Behaviour {
   void OnDestroy() override;
 
   const char* DumpName() const override { return "InventoryForScene"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 };
 
 }  // namespace game

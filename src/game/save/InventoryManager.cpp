@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 #include "game/meta/Tutorial.h"
 #include "game/save/ActiveField.h"
 #include "game/save/GameData.h"
@@ -162,16 +162,11 @@ void InventoryManager::DeleteItem() {
   PickedObject = {};
 }
 
-void InventoryManager::Dump(nlohmann::json& out) const {
-  out["PickedObject"] = engine::DumpObject(PickedObject.get());
-  auto& slots = out["activeWin"] = nlohmann::json::array();
-  for (const auto& slot : activeWin) slots.push_back(engine::DumpObject(slot ? &slot->gameObject() : nullptr));
-  auto& views = out["items"] = nlohmann::json::array();
-  for (const auto& item : items) views.push_back(engine::DumpObject(item ? &item->gameObject() : nullptr));
-  out["folderItems"] = engine::DumpObject(folderItems.get());
-  out["folderActive"] = engine::DumpObject(folderActive.get());
-  out["sv"] = engine::DumpObject(sv && GameData::gameData ? &GameData::gameData->gameObject() : nullptr);
-  out["tutorial"] = engine::DumpObject(tutorial ? &tutorial->gameObject() : nullptr);
+void InventoryManager::Fields(engine::FieldVisitor& v) const {
+  v("PickedObject", PickedObject)("activeWin", activeWin)("items", items);
+  v("folderItems", folderItems)("folderActive", folderActive);
+  // The record is named by the store that keeps it.
+  v("sv", sv && GameData::gameData ? &GameData::gameData->gameObject() : nullptr)("tutorial", tutorial);
 }
 
 }  // namespace game

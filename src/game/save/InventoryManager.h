@@ -34,7 +34,7 @@ class InventoryManager : public engine::Behaviour {
   void DeleteItem();
 
   const char* DumpName() const override { return "InventoryManager"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   ActiveField* FirstEmptySlot() const;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 
 namespace game {
 
@@ -10,17 +10,11 @@ void Item::ShowPlusCount() {
   if (countTxt) countTxt->text = "+" + std::to_string(Count);
 }
 
-void Item::Dump(nlohmann::json& out) const {
-  out["Count"] = Count;
-  out["CountInGame"] = CountInGame;
-  out["Max"] = Max;
-  out["available"] = available;
-  out["countable"] = countable;
-  out["isActive"] = isActive;
-  out["countTxt"] = engine::DumpText(countTxt.get());
-  out["imgToCopyInActive"] = engine::DumpImage(imgToCopyInActive.get());
-  out["lockImg"] = engine::DumpImage(lockImg.get());
-  out["shown"] = gameObject().activeInHierarchy();
+void Item::Fields(engine::FieldVisitor& v) const {
+  v("Count", Count)("CountInGame", CountInGame)("Max", Max);
+  v("available", available)("countable", countable)("isActive", isActive);
+  v("countTxt", countTxt)("imgToCopyInActive", imgToCopyInActive)("lockImg", lockImg);
+  v("shown", gameObject().activeInHierarchy());
 }
 
 }  // namespace game

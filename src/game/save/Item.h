@@ -24,7 +24,7 @@ class Item : public engine::Behaviour {
 
   const char* DumpName() const override { return "Item"; }
   bool DumpAsArray() const override { return true; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 };
 
 }  // namespace game

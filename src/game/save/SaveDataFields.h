@@ -9,7 +9,7 @@
 namespace game {
 
 // The record's fields by name, in declaration order, for the code that walks every field the
-// same way: the save file codec and the JSON form.
+// same way: the save file codec, the JSON form and the state dump.
 
 using SaveDataField =
     std::variant<std::vector<std::shared_ptr<SaveData::Items>> SaveData::*,

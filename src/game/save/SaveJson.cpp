@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/JsonFields.h"
 #include "game/save/SaveDataFields.h"
+#include "game/save/SaveDataVisit.h"
 
 namespace game {
 
@@ -16,36 +18,8 @@ struct ShapeError {
   std::string message;
 };
 
-// The catalogue holds objects built from the field tables, which in turn call these.
-json ToJson(const ItemList& items);
+// The catalogue holds objects read from the field tables, which in turn call these.
 void Read(const json& in, const std::string& where, ItemList& out);
-
-json ToJson(const std::optional<std::string>& text) { return text ? json(*text) : json(nullptr); }
-json ToJson(int value) { return value; }
-json ToJson(bool value) { return value; }
-json ToJson(float value) { return value; }
-
-template <typename T>
-json ToJson(const std::vector<T>& values) {
-  json array = json::array();
-  for (T value : values) array.push_back(value);
-  return array;
-}
-
-template <typename Object, typename Field, std::size_t N>
-json ObjectToJson(const Object& object, const std::array<NamedField<Field>, N>& fields) {
-  json out = json::object();
-  for (const auto& f : fields)
-    std::visit([&](auto p) { out[std::string(f.name)] = ToJson(object.*p); }, f.field);
-  return out;
-}
-
-json ToJson(const ItemList& items) {
-  json array = json::array();
-  for (const auto& item : items)
-    array.push_back(item ? ObjectToJson(*item, kItemsFields) : json(nullptr));
-  return array;
-}
 
 void Read(const json& in, const std::string& where, int& out) {
   using Limits = std::numeric_limits<std::int32_t>;
@@ -128,7 +102,12 @@ void Read(const json& in, const std::string& where, ItemList& out) {
 
 }  // namespace
 
-json SaveDataToJson(const SaveData& record) { return ObjectToJson(record, kSaveDataFields); }
+json SaveDataToJson(const SaveData& record) {
+  json out = json::object();
+  engine::JsonFields fields(out);
+  WriteSaveData(fields, record);
+  return out;
+}
 
 SaveDataResult SaveDataFromJson(const json& in) {
   try {

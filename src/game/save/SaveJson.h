@@ -7,7 +7,7 @@
 namespace game {
 
 // The record as JSON under its own field names: catalogue entries as objects or null, strings
-// as strings or null. The state dump and the save command line use this form.
+// as strings or null. The save command line uses this form; the state dump writes the same.
 nlohmann::json SaveDataToJson(const SaveData& record);
 
 // The reverse; every field must be present with its type, and nothing else may be.

@@ -1,8 +1,10 @@
 #include "game/services/AdvertisementManager.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Fields.h"
 #include "game/services/LocalAdvertService.h"
 #include "game/services/ServiceSettings.h"
 
@@ -22,14 +24,19 @@ void AdvertisementManager::ShowAdvertisement(engine::Engine& engine) { ShowWhenR
 
 void AdvertisementManager::ShowRewardedVideo(engine::Engine& engine) { ShowWhenReady(engine, kRewardedVideo); }
 
-void AdvertisementManager::Dump(nlohmann::json& out) const {
+void AdvertisementManager::Fields(engine::FieldVisitor& v) const {
   auto* service = LocalAdvertService::Active(engine());
-  out["initialized"] = service && service->isInitialized();
-  out["ready"] = service && service->IsReady();
-  out["shown"] = {{kVideo, service ? service->ShownCount(kVideo) : 0},
-                  {kRewardedVideo, service ? service->ShownCount(kRewardedVideo) : 0}};
-  out["cardShown"] = service && service->cardShown();
-  out["cardPlacement"] = service && service->cardShown() ? nlohmann::json(service->cardPlacement()) : nullptr;
+  v("initialized", service && service->isInitialized())("ready", service && service->IsReady());
+  v.Object("shown", [&] {
+    for (const char* placement : {kVideo, kRewardedVideo})
+      v(placement, service ? service->ShownCount(placement) : 0);
+  });
+  const bool cardShown = service && service->cardShown();
+  v("cardShown", cardShown);
+  if (cardShown)
+    v("cardPlacement", service->cardPlacement());
+  else
+    v.Null("cardPlacement");
 }
 
 }  // namespace game

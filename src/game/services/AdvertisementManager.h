@@ -18,7 +18,7 @@ class AdvertisementManager : public engine::Behaviour {
   static void ShowRewardedVideo(engine::Engine& engine);
 
   const char* DumpName() const override { return "AdvertisementManager"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 };
 
 }  // namespace game

@@ -1,8 +1,11 @@
 #include "game/services/GooglePlayLeaderboard.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/Engine.h"
+#include "engine/Fields.h"
 #include "game/services/LocalGamesService.h"
 #include "game/services/ServiceSettings.h"
 
@@ -25,17 +28,24 @@ void GooglePlayLeaderboard::ShowLeaderboardsUI() {
   if (auto* service = LocalGamesService::Active(engine())) service->ShowLeaderboardUI();
 }
 
-void GooglePlayLeaderboard::Dump(nlohmann::json& out) const {
+void GooglePlayLeaderboard::Fields(engine::FieldVisitor& v) const {
   auto* service = LocalGamesService::Active(engine());
-  out["signedIn"] = service && service->signedIn();
-  out["userName"] = service && service->signedIn() ? nlohmann::json(service->userName()) : nullptr;
+  const bool signedIn = service && service->signedIn();
+  v("signedIn", signedIn);
+  if (signedIn)
+    v("userName", service->userName());
+  else
+    v.Null("userName");
   auto last = service ? service->lastReportedScore() : std::nullopt;
-  out["lastReportedScore"] = last ? nlohmann::json(*last) : nullptr;
-  out["leaderboardShown"] = service && service->leaderboardShown();
-  nlohmann::json scores = nlohmann::json::array();
-  if (service)
-    for (auto& entry : service->Top(service->shownLeaderboardId())) scores.push_back(entry.score);
-  out["scores"] = std::move(scores);
+  if (last)
+    v("lastReportedScore", *last);
+  else
+    v.Null("lastReportedScore");
+  v("leaderboardShown", service && service->leaderboardShown());
+  v.Array("scores", [&] {
+    if (service)
+      for (const auto& entry : service->Top(service->shownLeaderboardId())) v(nullptr, entry.score);
+  });
 }
 
 }  // namespace game

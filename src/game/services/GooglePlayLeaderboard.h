@@ -18,7 +18,7 @@ class GooglePlayLeaderboard : public engine::Behaviour {
   void ShowLeaderboardsUI();
 
   const char* DumpName() const override { return "GooglePlayLeaderboard"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 #include "game/localisation/LocalizationManager.h"
 
 namespace game {
@@ -87,14 +87,12 @@ void SettingsPanel::Show() {
     if (auto* image = languageButtons[i].get()) image->sprite = i == chosen ? "button/pressed" : "button";
 }
 
-void SettingsPanel::Dump(nlohmann::json& out) const {
+void SettingsPanel::Fields(engine::FieldVisitor& v) const {
   const auto& settings = engine().settings;
-  out["open"] = open();
-  out["musicVolume"] = StoredVolume(settings, kMusicVolume);
-  out["effectsVolume"] = StoredVolume(settings, kEffectsVolume);
-  out["fullscreen"] = StoredFullscreen(settings);
-  out["language"] = LanguageChoiceName(StoredLanguage(settings));
-  out["fullscreenText"] = engine::DumpText(fullscreenText.get());
+  v("open", open());
+  v("musicVolume", StoredVolume(settings, kMusicVolume))("effectsVolume", StoredVolume(settings, kEffectsVolume));
+  v("fullscreen", StoredFullscreen(settings))("language", LanguageChoiceName(StoredLanguage(settings)));
+  v("fullscreenText", fullscreenText);
 }
 
 }  // namespace game

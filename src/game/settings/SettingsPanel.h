@@ -34,7 +34,7 @@ class SettingsPanel : public engine::Behaviour {
   void SetLanguage(int choice);
 
   const char* DumpName() const override { return "SettingsPanel"; }
-  void Dump(nlohmann::json& out) const override;
+  void Fields(engine::FieldVisitor& v) const override;
 
  private:
   void StepVolume(const VolumeSetting& volume, int step);

@@ -1,7 +1,9 @@
 #include "scenes/demo/DemoScene.h"
 
+#include <string>
+
 #include "engine/Behaviour.h"
-#include "engine/Dump.h"
+#include "engine/Fields.h"
 #include "engine/Graphics.h"
 #include "engine/Physics.h"
 #include "scenes/common/SceneServices.h"
@@ -19,12 +21,8 @@ class DemoCounter : public engine::Behaviour {
   engine::Ref<engine::Text> label;
 
   const char* DumpName() const override { return "DemoCounter"; }
-  void Dump(engine::Json& out) const override {
-    out["clicks"] = clicks;
-    out["presses"] = presses;
-    out["ticks"] = ticks;
-    out["contacts"] = contacts;
-    out["label"] = engine::DumpText(label.get());
+  void Fields(engine::FieldVisitor& v) const override {
+    v("clicks", clicks)("presses", presses)("ticks", ticks)("contacts", contacts)("label", label);
   }
   void Start() override { StartSequence(TickCo()); }
   void Click() {

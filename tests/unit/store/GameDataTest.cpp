@@ -3,9 +3,11 @@
 
 #include <filesystem>
 
+#include "engine/Dump.h"
 #include "engine/Engine.h"
 #include "game/save/GameData.h"
 #include "game/save/SaveFile.h"
+#include "game/save/SaveJson.h"
 
 using game::GameData;
 using ::testing::ElementsAre;
@@ -94,4 +96,17 @@ TEST_F(GameDataTest, DisablingTheStoreSaves) {
   GameData::gameData->gameObject().SetActive(false);
   EXPECT_THAT(engine->log.TakeNew(), ElementsAre("saved"));
   EXPECT_TRUE(FileExists());
+}
+
+TEST_F(GameDataTest, DumpShowsTheRecordInItsJsonFormWithFloatsWhole) {
+  auto& r = GameData::gameData->saveData;
+  r.hpHero = 0.1f;
+  r.enemyTag = "Ares";
+  r.items[1]->Name.reset();
+  auto section = engine::StateDump(*engine, false)["SaveData"];
+  EXPECT_EQ(section, game::SaveDataToJson(r));
+  EXPECT_EQ(section["hpHero"].dump(), "0.10000000149011612");
+  EXPECT_EQ(section["enemyTag"], "Ares");
+  EXPECT_TRUE(section["items"][1]["Name"].is_null());
+  EXPECT_TRUE(section["items"][15].is_null());
 }
