@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,8 +40,6 @@ class Behaviour : public Component {
   // their own names. A behaviour without a name writes no section.
   virtual const char* DumpName() const { return nullptr; }
   virtual void Fields(FieldVisitor& /*v*/) const {}
-  // TRANSITION: hand-written sections, until every behaviour names its fields.
-  virtual void Dump(nlohmann::json& /*out*/) const {}
   // A class that a scene holds several of is written as an array even when only one is there.
   virtual bool DumpAsArray() const { return false; }
 

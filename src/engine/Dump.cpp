@@ -1,6 +1,5 @@
 #include "engine/Dump.h"
 
-#include <charconv>
 #include <map>
 #include <set>
 #include <vector>
@@ -11,40 +10,6 @@
 #include "engine/JsonFields.h"
 
 namespace engine {
-
-Json JsonFloat(float value) {
-  if (!std::isfinite(value)) return nullptr;
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  double shortest = std::strtod(std::string(buf, res.ptr).c_str(), nullptr);
-  if (shortest == static_cast<double>(static_cast<long long>(shortest)) && std::abs(shortest) < 1e15)
-    return static_cast<long long>(shortest);
-  return shortest;
-}
-
-Json JsonVector(Vector3 v) { return Json::array({JsonFloat(v.x), JsonFloat(v.y), JsonFloat(v.z)}); }
-
-Json JsonColor(Color c) {
-  return Json::array({JsonFloat(c.r), JsonFloat(c.g), JsonFloat(c.b), JsonFloat(c.a)});
-}
-
-Json DumpObject(const GameObject* object) {
-  if (!object || object->removed()) return nullptr;
-  return {{"name", object->name}, {"active", object->activeInHierarchy()}};
-}
-
-Json DumpImage(const Image* image) {
-  if (!image || image->gameObject().removed()) return nullptr;
-  return {{"sprite", image->sprite},
-          {"fillAmount", JsonFloat(image->fillAmount)},
-          {"color", JsonColor(image->color)},
-          {"enabled", image->enabled && image->gameObject().activeInHierarchy()}};
-}
-
-Json DumpText(const Text* text) {
-  if (!text || text->gameObject().removed()) return nullptr;
-  return text->text;
-}
 
 Json StateDump(Engine& engine, bool consume) {
   Json out = Json::object();
@@ -78,7 +43,6 @@ Json StateDump(Engine& engine, bool consume) {
       Json fields = Json::object();
       JsonFields visitor(fields);
       b.Fields(visitor);
-      b.Dump(fields);
       auto [it, fresh] = sections.try_emplace(name);
       if (fresh) order.push_back(name);
       if (b.DumpAsArray()) asArray.insert(name);
