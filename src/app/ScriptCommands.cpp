@@ -54,7 +54,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
       {"tap", "X Y [screen]", 2, 3, &S::PointerCommand, "press and release at a point, one frame apart",
        kPointerUsage},
       {"swipe", "C R DIR [DIST]", 3, 4, &S::SwipeCommand,
-       "press on cell (C, R), release DIST (1.5) toward DIR (right, up, left, down or degrees) a frame later"},
+       "press on cell (C, R), release DIST (default 1.5) toward DIR (right, up, left, down or degrees) a frame later"},
       {"click", "NAME [optional]", 1, 2, &S::ClickCommand,
        "press and release on the active button NAME; with `optional`, no such button is no fault"},
       {"key", "NAME", 1, 1, &S::KeyCommand, "a key pressed for one frame (space, escape, ...)"},
