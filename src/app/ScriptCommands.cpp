@@ -66,7 +66,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
       {"dump", "[FILE]", 0, 1, &S::DumpCommand, "the state as JSON, to standard output or FILE"},
       {"expect", "PATH OP VALUE", 3, kAnyCount, &S::ExpectCommand,
        "check a fresh dump (OP: == != < <= > >= has lacks); a failed check exits 1"},
-      {"screenshot", "FILE", 1, 1, &S::ScreenshotCommand, "the current frame as a PNG"},
+      {"screenshot", "FILE", 1, 1, &S::ScreenshotCommand,
+       "the current frame as a PNG; a relative FILE under --screenshot-dir"},
   };
   return commands;
 }
@@ -219,7 +220,9 @@ int ScriptRunner::ExpectCommand(const Call& call) {
 
 int ScriptRunner::ScreenshotCommand(const Call& call) {
   std::string error;
-  if (!platform_.Screenshot(engine::BuildDrawList(engine_), call.arg(0), error))
+  // An absolute file replaces the folder.
+  std::string file = (screenshotDir_ / call.arg(0)).string();
+  if (!platform_.Screenshot(engine::BuildDrawList(engine_), file, error))
     err_ << name_ << ":" << call.line << ": screenshot: " << error << "\n";
   return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <limits>
@@ -63,6 +64,8 @@ class ScriptRunner {
 
   // Called after every frame the script runs, as a window shows it.
   void OnFrame(std::function<void()> fn) { onFrame_ = std::move(fn); }
+  // Where a `screenshot` with a relative file writes it; the working folder when empty.
+  void WriteScreenshotsIn(std::filesystem::path dir) { screenshotDir_ = std::move(dir); }
 
  private:
   void Frames(int n);
@@ -90,6 +93,7 @@ class ScriptRunner {
   std::ostream& err_;
   std::string name_ = "script";
   std::function<void()> onFrame_;
+  std::filesystem::path screenshotDir_;
 };
 
 }  // namespace app

@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
   });
   cli.add_flag("--headless", options.headless, "no window and no sound device; fixed 1/60 s frames");
   cli.add_option("--script", options.script, "run script commands, then exit (- for standard input)");
+  cli.add_option("--screenshot-dir", options.screenshotDir,
+                 "the folder for a script's screenshots with a relative file (default: the working folder)");
   bool helpScript = false;
   cli.add_flag("--help-script", helpScript, "list the script commands, then exit");
   cli.add_flag("--shuffle-sequences", options.shuffleSequences,
