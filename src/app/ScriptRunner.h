@@ -38,9 +38,9 @@ class ScriptRunner {
   // One line as its command's handler sees it.
   struct Call {
     const Command& command;
-    const std::string& text;
+    const std::string& text;  // the whole line, a trailing comment included
     const std::vector<Token>& tokens;  // the command's name first
-    int line;
+    int line;  // its number in the script
     const std::string& name() const { return tokens[0].text; }
     size_t argc() const { return tokens.size() - 1; }
     const std::string& arg(size_t i) const { return tokens[i + 1].text; }
@@ -59,7 +59,7 @@ class ScriptRunner {
   };
   static const std::vector<Command>& Commands();
   static const Command* FindCommand(const std::string& name);
-  // A line a command: its name, its args and its help.
+  // One line for each command: its name and args, then its help.
   static void WriteHelp(std::ostream& out);
 
   // Called after every frame the script runs, as a window shows it.
