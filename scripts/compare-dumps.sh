@@ -5,7 +5,9 @@
 #   bash scripts/compare-dumps.sh OLD_BINARY NEW_BINARY [KEEP_DIR]
 # The runs are those of ctest (a fresh data folder, --seed 1, --shuffle-sequences, the scenario's
 # own #! args and #! save); the data folder's path is written as DATA and the assets' folder as
-# ASSETS, so the two sides' folders may differ. KEEP_DIR, when given, keeps both sides' results for a closer look.
+# ASSETS, so the two sides' folders may differ. Each run's screenshots, in a folder of its own
+# beside its data folder, are compared too. KEEP_DIR, when given, keeps both sides' results for a
+# closer look.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 old=$(realpath "$1") new=$(realpath "$2")
@@ -18,8 +20,8 @@ play() {  # BINARY SIDE SCENARIO
   name=${name%.txt}
   name=${name//\//.}
   local root=$work/$side/$name
-  local data=$root/data
-  mkdir -p "$data"
+  local data=$root/data shots=$root/shots
+  mkdir -p "$data" "$shots"
   local args=() save=""
   while IFS= read -r line; do
     case "$line" in
@@ -28,8 +30,13 @@ play() {  # BINARY SIDE SCENARIO
     esac
   done < <(grep '^#! ' "$script" || true)
   [ -n "$save" ] && "$binary" save from-json "$save" "$data/vardel.dat" >/dev/null
-  "$binary" --headless --shuffle-sequences --seed 1 --data-dir "$data" --dump-file "$root/dump.json" \
-    --script "$script" "${args[@]}" >"$root/stdout" 2>"$root/stderr" || true
+  # The game runs in the run's own screenshot folder, where a build with or without
+  # --screenshot-dir writes a relative screenshot; the scenarios' paths there lead to the source
+  # tree's tests, as from the source tree.
+  ln -s "$PWD/tests" "$shots/tests"
+  (cd "$shots" && "$binary" --headless --shuffle-sequences --seed 1 --data-dir "$data" --dump-file "$root/dump.json" \
+    --script "$script" "${args[@]}" >"$root/stdout" 2>"$root/stderr") || true
+  rm "$shots/tests"
   # Each build reads the assets of its own source tree.
   sed -i -e "s#$data#DATA#g" -e 's#[^" ]*/assets/#ASSETS/#g' "$root"/dump.json "$root/stdout" "$root/stderr" 2>/dev/null || true
 }

@@ -42,6 +42,7 @@ int RunScript(engine::Engine& engine, engine::Platform& platform, const RunOptio
               std::function<void()> afterFrame = {}) {
   ScriptRunner runner(engine, platform, std::cout, std::cerr);
   runner.OnFrame(std::move(afterFrame));
+  runner.WriteScreenshotsIn(options.screenshotDir);
   if (options.script == "-") return runner.Run(std::cin, "stdin");
   std::ifstream file(options.script);
   if (!file) {

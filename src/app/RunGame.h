@@ -16,6 +16,7 @@ struct RunOptions {
   bool seeded = false;
   bool headless = false;
   std::string script;  // a file, or "-" for standard input
+  std::filesystem::path screenshotDir;  // the script's relative screenshot files; empty: the working folder
   bool shuffleSequences = false;
   bool echoLog = false;
   std::filesystem::path dumpFile;  // the state dump on SIGUSR1 and when the run ends

@@ -5,6 +5,7 @@
 #include "app/ReplayCommand.h"
 #include "app/RunGame.h"
 #include "app/SaveCommands.h"
+#include "app/ScriptRunner.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Olympus Forge: a match-3 battle of the Greek gods"};
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
   });
   cli.add_flag("--headless", options.headless, "no window and no sound device; fixed 1/60 s frames");
   cli.add_option("--script", options.script, "run script commands, then exit (- for standard input)");
+  cli.add_option("--screenshot-dir", options.screenshotDir,
+                 "the folder for a script's screenshots with a relative file (default: the working folder)");
+  bool helpScript = false;
+  cli.add_flag("--help-script", helpScript, "list the script commands, then exit");
   cli.add_flag("--shuffle-sequences", options.shuffleSequences,
                "resume timed sequences in a random order each frame (a debug check)");
   cli.add_flag("--echo-log", options.echoLog, "copy the engine log to standard error");
@@ -44,6 +49,10 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     cli.exit(e);
     return 2;
+  }
+  if (helpScript) {
+    app::ScriptRunner::WriteHelp(std::cout);
+    return 0;
   }
   if (*levels) return app::RunLevelsCommand(levelArgs, std::cout, std::cerr);
   if (*save) return RunSaveCommand(saveArgs, std::cout, std::cerr);

@@ -64,6 +64,8 @@ std::pair<std::vector<std::string>, std::string> PlayLive(const std::vector<Live
     }
   }
   EXPECT_EQ(err.str(), "");
+  std::string error;
+  EXPECT_TRUE(app::ParseRecording(text.str(), error)) << "a replay refuses what the recorder wrote: " << error;
   std::string commands;
   std::istringstream lines(text.str());
   for (std::string line; std::getline(lines, line);)
