@@ -10,7 +10,7 @@
 #include "game/board/_Board.h"
 #include "game/presentation/SoundManager.h"
 #include "game/rules/EndGameManager.h"
-#include "game/save/FieldsInScene.h"
+#include "game/battle/FieldsInScene.h"
 #include "game/save/GameData.h"
 
 namespace game {

@@ -93,7 +93,18 @@ class ArmedItems {
   ~ArmedItems() = default;
 };
 
-// The god Ares: found by the board but not used by it.
+// ScoreManager and MainScene: found by the board, which names them in the state dump only.
+class ScoreDisplay {
+ protected:
+  virtual ~ScoreDisplay() = default;
+};
+
+class SceneNavigation {
+ protected:
+  virtual ~SceneNavigation() = default;
+};
+
+// The god Ares: named by the board but never looked up.
 class Ares;
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Scene.h"
 #include "game/board/BoardPorts.h"
-#include "game/board/Found.h"
+#include "game/Found.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Graphics.h"
 #include "game/board/BoardPorts.h"
-#include "game/board/Found.h"
+#include "game/Found.h"
 
 namespace game {
 

@@ -6,10 +6,8 @@
 #include "game/board/HitManger.h"
 #include "game/board/PieceKinds.h"
 #include "game/board/_BackgroundTail.h"
-#include "game/meta/MainScene.h"
 #include "game/presentation/AniPlay.h"
 #include "game/presentation/SoundManager.h"
-#include "game/rules/ScoreManager.h"
 #include "game/save/GameData.h"
 
 namespace game {
@@ -34,9 +32,9 @@ void _Board::Start() {
   gameData = FindObjectOfType<GameData>();
   if (gameData) score = gameData->saveData.level;
   levelManager = Found<ExperienceScore>::Find(engine());
-  mainScene = FindObjectOfType<MainScene>();
+  mainScene = Found<SceneNavigation>::Find(engine());
   goalManager = Found<BoardGoals>::Find(engine());
-  scoreManager = FindObjectOfType<ScoreManager>();
+  scoreManager = Found<ScoreDisplay>::Find(engine());
   soundManager = FindObjectOfType<SoundManager>();
   ThisAnimator1 = FindObjectOfType<AniPlay>();
   hephaistosScripts = Found<HeroAttacks>::Find(engine());

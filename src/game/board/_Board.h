@@ -7,7 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Scene.h"
 #include "game/board/BoardPorts.h"
-#include "game/board/Found.h"
+#include "game/Found.h"
 #include "game/board/GameState.h"
 #include "game/board/Grid.h"
 #include "game/board/MatchType.h"
@@ -22,8 +22,6 @@ class Dot;
 class FindMatches;
 class GameData;
 class HitManger;
-class MainScene;
-class ScoreManager;
 class SoundManager;
 
 // The match-3 grid of a level scene: its pieces, its obstacle tiles and its state.
@@ -56,7 +54,7 @@ class _Board : public engine::Behaviour {
   engine::Ref<Dot> currentDot;
   int basePieceValue = 20;
   int streakValue = 1;
-  engine::Ref<ScoreManager> scoreManager;
+  Found<ScoreDisplay> scoreManager;
   engine::Ref<SoundManager> soundManager;
   Found<BoardGoals> goalManager;
   float refillDelay = 0.5f;  // seconds
@@ -65,7 +63,7 @@ class _Board : public engine::Behaviour {
   engine::Ref<AniPlay> ThisAnimator1;
   Found<HeroAttacks> hephaistosScripts;
   Found<HeroForge> hephaistosBuster;
-  engine::Ref<MainScene> mainScene;
+  Found<SceneNavigation> mainScene;
   std::string lname;
   Found<HeroStrongAttack> hephaistosAtt;
   Found<HeroShield> saveScripts;

@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Graphics.h"
+#include "game/board/BoardPorts.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ class SoundManager;
 
 // The navigation buttons of the hub and of other screens: scene changes, forge purchases, the
 // battle panel and its lives check. Each copy loads its own `levelTOLoad`.
-class MainScene : public engine::Behaviour {
+class MainScene : public engine::Behaviour, public SceneNavigation {
  public:
   std::string levelTOLoad;  // set in the scene
   std::string lname;

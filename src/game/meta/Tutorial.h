@@ -5,6 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/Behaviour.h"
 #include "engine/Graphics.h"
+#include "game/save/InventoryPorts.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ class SoundManager;
 // The first-run guide through the hub, the inventory and the first battle, shown as the record's
 // tutorial flags call for; also the battle's menu and info panels (which pause the scenes that
 // pause), the sound toggle and the quit button.
-class Tutorial : public engine::Behaviour {
+class Tutorial : public engine::Behaviour, public InventoryTutorial {
  public:
   engine::ObjectHandle panelKuznya;
   engine::ObjectHandle buttonPriv;
@@ -62,7 +63,7 @@ class Tutorial : public engine::Behaviour {
   void GetTuturial();
   void BattleGetTut();
   void InvenTutExit();
-  void InvenTutExitOff();
+  void InvenTutExitOff() override;
 
   void MenuPanel();
   void MenuPanelQuit();

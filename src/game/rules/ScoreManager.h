@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Graphics.h"
+#include "game/board/BoardPorts.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ class _Board;
 class GameData;
 
 // Shows the player's point balance, the save record's `highScore`, and adds earnings to it.
-class ScoreManager : public engine::Behaviour {
+class ScoreManager : public engine::Behaviour, public ScoreDisplay {
  public:
   engine::Ref<_Board> board;
   engine::Ref<engine::Text> scoreText;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/Fields.h"
-#include "game/meta/Tutorial.h"
 #include "game/save/ActiveField.h"
 #include "game/save/GameData.h"
 #include "game/save/Item.h"
@@ -30,7 +29,7 @@ void InventoryManager::Awake() {
         if (auto* item = child->GetComponent<Item>()) items.emplace_back(item);
 }
 
-void InventoryManager::Start() { tutorial = FindObjectOfType<Tutorial>(); }
+void InventoryManager::Start() { tutorial = Found<InventoryTutorial>::Find(engine()); }
 
 void InventoryManager::OnEnable() {
   for (size_t i = 0; i < items.size(); ++i) {

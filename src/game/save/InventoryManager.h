@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "game/Found.h"
+#include "game/save/InventoryPorts.h"
 #include "game/save/SaveData.h"
 
 namespace game {
 
 class ActiveField;
 class Item;
-class Tutorial;
 
 // The inventory screen: copies the catalogue into the item views when it is enabled, moves
 // items between the views and the battle slots, and copies the counts and slot flags back into
@@ -22,7 +23,7 @@ class InventoryManager : public engine::Behaviour {
   engine::ObjectHandle folderItems;                 // set in the scene
   engine::ObjectHandle folderActive;                // set in the scene
   SaveData* sv = nullptr;
-  engine::Ref<Tutorial> tutorial;
+  Found<InventoryTutorial> tutorial;
 
   void Awake() override;
   void Start() override;

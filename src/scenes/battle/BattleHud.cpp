@@ -1,7 +1,7 @@
 #include <string>
 
 #include "game/battle/PresonsManager.h"
-#include "game/save/FieldsInScene.h"
+#include "game/battle/FieldsInScene.h"
 #include "scenes/battle/BattleParts.h"
 #include "scenes/common/MenuUi.h"
 

@@ -5,7 +5,7 @@
 #include "game/battle/EnemyTable.h"
 #include "game/battle/HephaistosScripts.h"
 #include "game/battle/PresonsManager.h"
-#include "game/save/FieldsInScene.h"
+#include "game/battle/FieldsInScene.h"
 #include "game/save/InventoryForScene.h"
 #include "scenes/battle/BattleParts.h"
 

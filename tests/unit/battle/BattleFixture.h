@@ -16,7 +16,7 @@
 #include "game/battle/EnemyTable.h"
 #include "game/battle/HephaistosScripts.h"
 #include "game/board/_Board.h"
-#include "game/save/FieldsInScene.h"
+#include "game/battle/FieldsInScene.h"
 #include "game/save/GameData.h"
 #include "scenes/Scenes.h"
 

@@ -1,4 +1,4 @@
-#include "game/save/FieldsInScene.h"
+#include "game/battle/FieldsInScene.h"
 
 #include <algorithm>
 
