@@ -167,7 +167,7 @@ engine::Sequence Dot::CheckMoveCo() {
 }
 
 void Dot::OnMouseOver() {
-  if (!board || (board->lname != "hello" && board->lname != "arena")) return;
+  if (!board || !HeroFights(board->levelKind)) return;
   if (!engine().input.GetMouseButtonDown(0) || AnySpecial()) return;
   ArmedItems* items = fieldsInScene.get();
   if (!items) return;

@@ -44,10 +44,6 @@ bool Holds(const Vector& values, int index) {
   return index >= 0 && index < static_cast<int>(values.size());
 }
 
-bool LevelKindIs(const _Board* board, const char* a, const char* b) {
-  return board && (board->lname == a || board->lname == b);
-}
-
 }  // namespace
 
 void BackToSplash::Start() {
@@ -65,7 +61,7 @@ void BackToSplash::ReportScore() {
 
 void BackToSplash::WinOK() {
   ReportScore();
-  if (LevelKindIs(board.get(), "extraction", "arena")) WinGift();
+  if (board && PaysReward(board->levelKind)) WinGift();
   if (gameData) gameData->saveData.tutorialInventar = true;
   if (soundManager) {
     soundManager->FightSoundOff();
@@ -96,7 +92,7 @@ void BackToSplash::WinGift() {
 void BackToSplash::LoseOK() {
   ReportScore();
   AdvertisementManager::ShowAdvertisement(engine());
-  if (gameData && LevelKindIs(board.get(), "hello", "arena")) gameData->saveData.lives -= 1;
+  if (gameData && board && HeroFights(board->levelKind)) gameData->saveData.lives -= 1;
   if (soundManager) {
     soundManager->MenuSound();
     soundManager->FightSoundOff();

@@ -20,9 +20,9 @@ void FadePanelController::OK() {
     soundManager->FightSound();
     soundManager->MenuSoundOff();
   }
-  if (board && board->lname == "hello" && gameData && !gameData->saveData.tutorialHello)
+  if (board && board->levelKind == LevelKind::godBattle && gameData && !gameData->saveData.tutorialHello)
     if (engine::GameObject* tutorial = engine().FindByName("Tutorial")) tutorial->SendMessage("GetTuturial");
-  if (board && board->lname == "hello") {
+  if (board && board->levelKind == LevelKind::godBattle) {
     if (panelAnim) {
       panelAnim->SetBool("Out", true);
       StartSequence(GameStartCo());

@@ -7,6 +7,7 @@ namespace scenes {
 
 void BuildArena(engine::Scene& scene, const GameConfig& config) {
   BoardSceneValues values;
+  values.kind = game::LevelKind::arena;
   values.level = 23;
   values.width = 8;
   values.heigth = 8;

@@ -130,7 +130,7 @@ engine::GameObject& AddStage(engine::Scene& scene, const std::string& backdrop) 
   return stage;
 }
 
-game::HephaistosScripts& AddHero(engine::Scene& scene, engine::GameObject& stage) {
+game::HephaistosScripts& AddHero(engine::Scene& scene, engine::GameObject& stage, bool acrossStage) {
   auto& hero = At(scene, "Hephaistos", stage, {-kFigureX, kFigureY, 0});
   hero.tag = "Hephaistos";
   AddSprite(hero, "hero", {kHeroWidth, kFigureHeight}, kFigures);
@@ -144,7 +144,7 @@ game::HephaistosScripts& AddHero(engine::Scene& scene, engine::GameObject& stage
   auto& scripts = hero.AddComponent<game::HephaistosScripts>();
   scripts.superBoom = &AddSuperBoom(scene, stage);
   scripts.target = &target;
-  scripts.fireBallPrefub = FireballTemplate(scene.name() == "arena");
+  scripts.fireBallPrefub = FireballTemplate(acrossStage);
   scripts.parent = &fireballs;
   return scripts;
 }

@@ -69,6 +69,7 @@ void AddLevelBoard(engine::Scene& scene, const GameConfig& config, const BoardSc
   boardObject.tag = "board";
   auto& board = boardObject.AddComponent<game::_Board>();
   board.world = read.world;
+  board.levelKind = values.kind;
   board.level = values.level;
   board.width = values.width;
   board.heigth = values.heigth;

@@ -114,9 +114,8 @@ engine::GameObject& ResultPanel(engine::Scene& scene, const std::string& name, e
 
 }  // namespace
 
-void AddLevelRules(engine::Scene& scene) {
-  const std::string& kind = scene.name();
-  bool rewards = kind == "arena" || kind == "extraction";
+void AddLevelRules(engine::Scene& scene, game::LevelKind kind) {
+  bool rewards = game::PaysReward(kind);
   AddAdverts(scene);
 
   auto& hud = scene.CreateObject("RulesCanvas");
@@ -145,7 +144,7 @@ void AddLevelRules(engine::Scene& scene) {
   goals.winPrefub = PanelTemplate("WinPanel");
   goals.goalGameParent = &goalGame;
 
-  if (kind == "extraction") {
+  if (kind == game::LevelKind::forge) {
     auto& forge = ui::Element(scene, hud, "ForgeBar", {-50, -560}, {300, 60});
     Picture(forge, "bar/frame");
     auto& fill = Picture(ui::Element(scene, forge, "FilKovka", {0, 0}, {280, 44}), "bar/forge");
