@@ -2,13 +2,14 @@
 
 #include "game/battle/HephaistosScripts.h"
 #include "game/board/BoardDump.h"
+#include "game/names/Messages.h"
 
 namespace game {
 
 void AttScripts::Awake() {
   hephaistosScripts = FindObjectOfType<HephaistosScripts>();
-  OnMessage("DamageHero", [this] { DamageHero(); });
-  OnMessage("Destroy", [this] { Destroy(); });
+  OnMessage(message::kDamageHero, [this] { DamageHero(); });
+  OnMessage(message::kDestroy, [this] { Destroy(); });
 }
 
 void AttScripts::DamageHero() {

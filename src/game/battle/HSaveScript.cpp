@@ -2,6 +2,7 @@
 
 #include "game/battle/Pulse.h"
 #include "game/board/BoardDump.h"
+#include "game/names/AnimatorParameters.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ void HSaveScript::Awake() { animatorPersSave = gameObject().GetComponent<engine:
 
 void HSaveScript::Save() { StartSequence(StartSaveCo()); }
 
-engine::Sequence HSaveScript::StartSaveCo() { return PulseCo(animatorPersSave, "hsave", kFlash); }
+engine::Sequence HSaveScript::StartSaveCo() { return PulseCo(animatorPersSave, parameter::kHsave, kFlash); }
 
 void HSaveScript::Dump(nlohmann::json& out) const { out["animatorPersSave"] = DumpRef(animatorPersSave); }
 

@@ -6,6 +6,8 @@
 #include "engine/Dump.h"
 #include "engine/Physics.h"
 #include "game/board/BoardDump.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/Tags.h"
 
 namespace game {
 
@@ -17,7 +19,7 @@ void Shot1::Awake() {
 }
 
 void Shot1::OnTriggerStay2D(engine::Collider2D& other) {
-  if (!other.gameObject().CompareTag("Hephaistos")) return;
+  if (!other.gameObject().CompareTag(tag::kHephaistos)) return;
   engine().log.Write("triggerAtt");
   Stand();
   StartSequence(MobAttCo());
@@ -35,9 +37,9 @@ void Shot1::Stand() {
 }
 
 engine::Sequence Shot1::MobAttCo() {
-  if (deamonAnim) deamonAnim->SetBool("MobAtt", true);
+  if (deamonAnim) deamonAnim->SetBool(parameter::kMobAtt, true);
   co_await engine::NextFrame{};
-  if (deamonAnim) deamonAnim->SetBool("MobAtt", false);
+  if (deamonAnim) deamonAnim->SetBool(parameter::kMobAtt, false);
 }
 
 void Shot1::Dump(nlohmann::json& out) const {

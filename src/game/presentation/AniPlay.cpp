@@ -1,10 +1,12 @@
 #include "game/presentation/AniPlay.h"
 
 #include "engine/Dump.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/Messages.h"
 
 namespace game {
 
-void AniPlay::Awake() { OnMessage("PersAtt", [this] { PersAtt(); }); }
+void AniPlay::Awake() { OnMessage(message::kPersAtt, [this] { PersAtt(); }); }
 
 void AniPlay::Start() { ThisAnimator = gameObject().GetComponent<engine::Animator>(); }
 
@@ -13,7 +15,7 @@ void AniPlay::Update() {
 }
 
 void AniPlay::PersAtt() {
-  if (auto* animator = ThisAnimator.get()) animator->SetBool("att", true);
+  if (auto* animator = ThisAnimator.get()) animator->SetBool(parameter::kAtt, true);
 }
 
 void AniPlay::Dump(nlohmann::json& out) const {

@@ -4,8 +4,10 @@
 
 #include "engine/Engine.h"
 #include "game/board/BoardDump.h"
+#include "game/board/LevelKind.h"
 #include "game/board/_Board.h"
 #include "game/meta/LoadScene.h"
+#include "game/names/SceneNames.h"
 #include "game/presentation/SoundManager.h"
 #include "game/rules/GoalManager.h"
 #include "game/save/GameData.h"
@@ -36,7 +38,7 @@ constexpr std::array<WinGiftEntry, 11> kWinGifts{{
     {18, -1, 1},  // "Row"
     {19, -1, 2},  // "Ajeclt"
     {20, -1, 3},  // "Color"
-    {23, 4, 8},   // "Knuckle"
+    {kArenaLevel, 4, 8},  // "Knuckle"
 }};
 
 template <class Vector>
@@ -98,7 +100,7 @@ void BackToSplash::LoseOK() {
     soundManager->FightSoundOff();
   }
   LoadScene::levelName = scenToLoad;
-  engine().LoadScene("LoadingScene");
+  engine().LoadScene(scene::kLoadingScene);
 }
 
 void BackToSplash::Dump(nlohmann::json& out) const {

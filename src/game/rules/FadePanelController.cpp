@@ -4,6 +4,9 @@
 #include "engine/Engine.h"
 #include "game/board/BoardDump.h"
 #include "game/board/_Board.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/Messages.h"
+#include "game/names/ObjectNames.h"
 #include "game/presentation/SoundManager.h"
 #include "game/save/GameData.h"
 
@@ -21,15 +24,16 @@ void FadePanelController::OK() {
     soundManager->MenuSoundOff();
   }
   if (board && board->levelKind == LevelKind::godBattle && gameData && !gameData->saveData.tutorialHello)
-    if (engine::GameObject* tutorial = engine().FindByName("Tutorial")) tutorial->SendMessage("GetTuturial");
+    if (engine::GameObject* tutorial = engine().FindByName(object::kTutorial))
+      tutorial->SendMessage(message::kGetTuturial);
   if (board && board->levelKind == LevelKind::godBattle) {
     if (panelAnim) {
-      panelAnim->SetBool("Out", true);
+      panelAnim->SetBool(parameter::kOut, true);
       StartSequence(GameStartCo());
     }
   } else if (panelAnim && gameInfoAnim) {
-    panelAnim->SetBool("Out", true);
-    gameInfoAnim->SetBool("Out", true);
+    panelAnim->SetBool(parameter::kOut, true);
+    gameInfoAnim->SetBool(parameter::kOut, true);
     StartSequence(GameStartCo());
   }
   if (engine::GameObject* hint = matchTut.get()) {
@@ -40,8 +44,8 @@ void FadePanelController::OK() {
 
 void FadePanelController::GameOver() {
   if (!panelAnim) return;
-  panelAnim->SetBool("Out", false);
-  panelAnim->SetBool("GameOver", true);
+  panelAnim->SetBool(parameter::kOut, false);
+  panelAnim->SetBool(parameter::kGameOver, true);
 }
 
 engine::Sequence FadePanelController::GameStartCo() {

@@ -1,5 +1,6 @@
 #include "scenes/arena/ArenaScene.h"
 
+#include "game/board/LevelKind.h"
 #include "scenes/arena/ArenaDemons.h"
 #include "scenes/board/LevelScene.h"
 
@@ -8,7 +9,7 @@ namespace scenes {
 void BuildArena(engine::Scene& scene, const GameConfig& config) {
   BoardSceneValues values;
   values.kind = game::LevelKind::arena;
-  values.level = 23;
+  values.level = game::kArenaLevel;
   values.width = 8;
   values.heigth = 8;
   values.dots = {"sword", "kick", "knuckle", "armor", "save"};

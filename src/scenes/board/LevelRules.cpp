@@ -13,6 +13,8 @@
 #include "game/rules/GoalManager.h"
 #include "game/rules/GoalPanel.h"
 #include "game/rules/ScoreManager.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/SceneNames.h"
 #include "scenes/common/MenuUi.h"
 #include "scenes/common/ServiceObjects.h"
 
@@ -87,8 +89,8 @@ engine::Template PanelTemplate(const std::string& name) {
           }};
 }
 
-// A panel that leaves with "Out" (fading, then gone from the screen and from the pointer) and
-// with "GameOver" fades back in as the level closes.
+// A panel that leaves with parameter::kOut (fading, then gone from the screen and from the
+// pointer) and with parameter::kGameOver fades back in as the level closes.
 std::shared_ptr<const engine::AnimatorController> PanelController() {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->defaultState = "Shown";
@@ -96,7 +98,8 @@ std::shared_ptr<const engine::AnimatorController> PanelController() {
   engine::AnimationClip out{"Out", 0.5f, false, {}, {}, {{0, kFadeAlpha}, {0.5f, 0}}, {{0, 1}, {0.45f, 1}, {0.5f, 0}}};
   engine::AnimationClip gameOver{"GameOver", 1, false, {}, {}, {{0, 0}, {1, kFadeAlpha}}, {{0, 1}}};
   controller->states = {shown, out, gameOver};
-  controller->transitions = {{"", "Out", "Out", true, false}, {"", "GameOver", "GameOver", true, false}};
+  controller->transitions = {{"", "Out", game::parameter::kOut, true, false},
+                             {"", "GameOver", game::parameter::kGameOver, true, false}};
   return controller;
 }
 
@@ -202,7 +205,7 @@ void AddLevelRules(engine::Scene& scene, game::LevelKind kind) {
 
   auto& backObject = scene.CreateObject("BackToSplash");
   auto& back = backObject.AddComponent<game::BackToSplash>();
-  back.scenToLoad = "Main";
+  back.scenToLoad = game::scene::kMain;
   ButtonFor(scene, "BackToSplash.WinOK", youWin, -80, back, &game::BackToSplash::WinOK, "OK");
   ButtonFor(scene, "BackToSplash.LoseOK", tryAgain, -80, back, &game::BackToSplash::LoseOK, "OK");
 }

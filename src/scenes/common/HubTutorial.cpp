@@ -3,6 +3,8 @@
 #include "engine/Animator.h"
 #include "game/localisation/LocalizationUIText.h"
 #include "game/meta/save.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/Messages.h"
 #include "scenes/common/MenuUi.h"
 #include "scenes/common/SceneLookup.h"
 #include "scenes/common/TutorialParts.h"
@@ -21,10 +23,10 @@ class HintPlaces : public engine::Behaviour {
   engine::ObjectHandle counters;
 
   void Awake() override {
-    OnMessage("PointForge", [this] { Place(kAtForge); });
-    OnMessage("PointInventory", [this] { Place(kAtInventory); });
-    OnMessage("ShowCounters", [this] { ShowCounters(true); });
-    OnMessage("HideCounters", [this] { ShowCounters(false); });
+    OnMessage(game::message::kPointForge, [this] { Place(kAtForge); });
+    OnMessage(game::message::kPointInventory, [this] { Place(kAtInventory); });
+    OnMessage(game::message::kShowCounters, [this] { ShowCounters(true); });
+    OnMessage(game::message::kHideCounters, [this] { ShowCounters(false); });
   }
 
  private:
@@ -42,16 +44,16 @@ class HintPlaces : public engine::Behaviour {
 std::shared_ptr<const engine::AnimatorController> HintAnimation() {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->defaultState = "Idle";
-  controller->states = {{"Idle", 1, true, {{0, "HideCounters"}}, {}, {}, {}},
-                        {"Counters", 0.8f, true, {{0, "ShowCounters"}}, {}, {}, {}},
-                        {"Forge", 0.8f, true, {{0, "PointForge"}}, {}, {}, {}},
-                        {"Inventory", 0.8f, true, {{0, "PointInventory"}}, {}, {}, {}},
-                        {"Done", 0.8f, true, {{0, "savel"}}, {}, {}, {}}};
-  controller->transitions = {{"Idle", "Counters", "OnTut", true, false},
-                             {"Counters", "Idle", "OffTut", true, false},
-                             {"Idle", "Forge", "KuzTut", true, false},
-                             {"Idle", "Inventory", "InvTut", true, false},
-                             {"Forge", "Done", "OffTut2", true, false}};
+  controller->states = {{"Idle", 1, true, {{0, game::message::kHideCounters}}, {}, {}, {}},
+                        {"Counters", 0.8f, true, {{0, game::message::kShowCounters}}, {}, {}, {}},
+                        {"Forge", 0.8f, true, {{0, game::message::kPointForge}}, {}, {}, {}},
+                        {"Inventory", 0.8f, true, {{0, game::message::kPointInventory}}, {}, {}, {}},
+                        {"Done", 0.8f, true, {{0, game::message::kSavel}}, {}, {}, {}}};
+  controller->transitions = {{"Idle", "Counters", game::parameter::kOnTut, true, false},
+                             {"Counters", "Idle", game::parameter::kOffTut, true, false},
+                             {"Idle", "Forge", game::parameter::kKuzTut, true, false},
+                             {"Idle", "Inventory", game::parameter::kInvTut, true, false},
+                             {"Forge", "Done", game::parameter::kOffTut2, true, false}};
   return controller;
 }
 
@@ -60,7 +62,7 @@ std::shared_ptr<const engine::AnimatorController> FingerPulse() {
   controller->defaultState = "Still";
   controller->states = {{"Still", 1, true, {}, {}, {}, {}},
                         {"Olimp", 0.8f, true, {}, {}, {}, {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}}};
-  controller->transitions = {{"", "Olimp", "olimtut", true, false}};
+  controller->transitions = {{"", "Olimp", game::parameter::kOlimtut, true, false}};
   return controller;
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "game/names/Messages.h"
 
 namespace scenes {
 
-// Shows and hides a panel from animation events ("ShowPanel", "HidePanel") of its object.
+// Shows and hides a panel from animation events (message::kShowPanel, message::kHidePanel) of its
+// object.
 class PanelSwitch : public engine::Behaviour {
  public:
   engine::ObjectHandle panel;
 
   void Awake() override {
-    OnMessage("ShowPanel", [this] { Set(true); });
-    OnMessage("HidePanel", [this] { Set(false); });
+    OnMessage(game::message::kShowPanel, [this] { Set(true); });
+    OnMessage(game::message::kHidePanel, [this] { Set(false); });
   }
 
  private:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/meta/LevelMain.h"
+#include "game/names/SceneNames.h"
 #include "game/save/ActiveField.h"
 #include "game/save/InventoryManager.h"
 #include "game/save/Item.h"
@@ -127,7 +128,7 @@ void BuildInventory(engine::Scene& scene, const GameConfig& config) {
   for (size_t i = 0; i < kCatalogue.size(); ++i)
     marker.captions.emplace_back(items.transform.children()[i], kCatalogue[i].key);
 
-  auto& back = AddMainScene(scene, "MainScene", "Main");
+  auto& back = AddMainScene(scene, "MainScene", game::scene::kMain);
   ui::TextButton(scene, window, "MainScene.PlayOne", "common.back", {0, -378}, {280, 84},
                  ui::Call(back, &game::MainScene::PlayOne));
   AddTutorial(scene);

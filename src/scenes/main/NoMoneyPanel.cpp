@@ -2,6 +2,8 @@
 
 #include "engine/Animator.h"
 #include "game/meta/NoMoney.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/Messages.h"
 #include "scenes/common/MenuUi.h"
 #include "scenes/common/PanelSwitch.h"
 #include "scenes/main/MainParts.h"
@@ -10,14 +12,15 @@ namespace scenes::main {
 
 namespace {
 
-// "NMon" pops the panel in, "NMoff" takes it away.
+// parameter::kNMon pops the panel in, parameter::kNMoff takes it away.
 std::shared_ptr<const engine::AnimatorController> NoMoneyAnimation() {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->defaultState = "Hidden";
-  engine::AnimationClip shown{"Shown", 0.2f, false, {{0, "ShowPanel"}}, {}, {}, {{0, 0.8f}, {0.2f, 1}}};
-  engine::AnimationClip hidden{"Hidden", 0.1f, false, {{0, "HidePanel"}}, {}, {}, {}};
+  engine::AnimationClip shown{"Shown", 0.2f, false, {{0, game::message::kShowPanel}}, {}, {}, {{0, 0.8f}, {0.2f, 1}}};
+  engine::AnimationClip hidden{"Hidden", 0.1f, false, {{0, game::message::kHidePanel}}, {}, {}, {}};
   controller->states = {shown, hidden};
-  controller->transitions = {{"", "Shown", "NMon", true, false}, {"", "Hidden", "NMoff", true, false}};
+  controller->transitions = {{"", "Shown", game::parameter::kNMon, true, false},
+                             {"", "Hidden", game::parameter::kNMoff, true, false}};
   return controller;
 }
 
