@@ -8,12 +8,12 @@
 #include "game/battle/HephaistosBuster.h"
 #include "game/battle/HephaistosScripts.h"
 #include "game/battle/SaveScripts.h"
+#include "game/battle/StageBehaviours.h"
 #include "game/names/AnimatorParameters.h"
 #include "game/names/ObjectNames.h"
 #include "game/names/Tags.h"
 #include "scenes/battle/BattleAnimations.h"
 #include "scenes/battle/BattleParts.h"
-#include "scenes/battle/StageBehaviours.h"
 
 namespace scenes {
 
@@ -64,7 +64,7 @@ void AddBall(engine::GameObject& object, const std::string& picture, engine::Vec
   area.shape = engine::Collider2D::Shape::Circle;
   area.radius = kBallRadius;
   area.isTrigger = true;
-  auto& flight = object.AddComponent<Projectile>();
+  auto& flight = object.AddComponent<game::Projectile>();
   flight.velocity = velocity;
   flight.lifetime = lifetime;
 }
@@ -103,7 +103,7 @@ engine::Animator& AddSuperBoom(engine::Scene& scene, engine::GameObject& stage) 
   area.AddComponent<engine::Rigidbody2D>().isKinematic = true;
   AddTrigger(area, {kFigureX + 2.5f, kFigureHeight});
   area.SetActive(false);
-  auto& during = boom.AddComponent<AreaDuringState>();
+  auto& during = boom.AddComponent<game::AreaDuringState>();
   during.animator = &animator;
   during.state = "Flash";
   during.area = &area;
@@ -125,7 +125,7 @@ constexpr GodMaker kGodMakers[game::kGodCount] = {
 
 engine::GameObject& AddStage(engine::Scene& scene, const std::string& backdrop) {
   auto& stage = scene.CreateObject("Stage");
-  stage.AddComponent<StagePlacement>().floorHeight = kFloorHeight;
+  stage.AddComponent<game::StagePlacement>().floorHeight = kFloorHeight;
   float height = kStageWidth * kPictureHeight / kPictureWidth;
   float floorUp = height * (kPictureHeight - kPictureFloor) / kPictureHeight;
   auto& back = At(scene, "Backdrop", stage, {0, height / 2 - floorUp, 0});
@@ -161,7 +161,7 @@ void AddForgingHero(engine::Scene& scene, engine::GameObject& stage) {
   animator.controller = ForgeController();
   auto& sparks = At(scene, game::object::kKovkaEff, hero, {1.1f, -0.4f, 0});
   AddSprite(sparks, "particle/gold", {0.9f, 0.9f}, kEffects);
-  sparks.AddComponent<ShowFor>().seconds = kFlash;
+  sparks.AddComponent<game::ShowFor>().seconds = kFlash;
   sparks.SetActive(false);
   auto& buster = hero.AddComponent<game::HephaistosBuster>();
   buster.animatorPers = &animator;
@@ -186,7 +186,7 @@ void AddGods(engine::Scene& scene, engine::GameObject& stage, game::EnemySelecto
     auto& ball = At(scene, game::object::kEnemyFireball, object, kGodThrowFrom);
     ball.tag = game::tag::kEnemyFireball;
     AddBall(ball, "enemyfireball", {-kFlightSpeed, 0}, kEnemyFlight);
-    auto& flight = *ball.GetComponent<Projectile>();
+    auto& flight = *ball.GetComponent<game::Projectile>();
     flight.hitTag = game::tag::kHephaistos;
     flight.reused = true;
     flight.home = kGodThrowFrom;
