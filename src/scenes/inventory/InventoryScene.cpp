@@ -8,12 +8,12 @@
 #include "game/save/ActiveField.h"
 #include "game/save/InventoryManager.h"
 #include "game/save/Item.h"
+#include "game/save/PickMarker.h"
 #include "scenes/SoundBoard.h"
 #include "scenes/common/MenuUi.h"
 #include "scenes/common/Navigation.h"
 #include "scenes/common/SceneServices.h"
 #include "scenes/common/TutorialObjects.h"
-#include "scenes/inventory/PickMarker.h"
 
 namespace scenes {
 
@@ -121,7 +121,7 @@ void BuildInventory(engine::Scene& scene, const GameConfig& config) {
                  ui::Call(manager, &game::InventoryManager::AddItem));
   ui::TextButton(scene, window, "InventoryManager.DeleteItem", "inventory.remove", {140, -270}, {250, 92},
                  ui::Call(manager, &game::InventoryManager::DeleteItem));
-  auto& marker = managerObject.AddComponent<PickMarker>();
+  auto& marker = managerObject.AddComponent<game::PickMarker>();
   marker.manager = &manager;
   marker.ring = &ring.gameObject();
   marker.caption = &ui::Label(scene, window, "PickedName", {0, -175}, {560, 50}, 32);
