@@ -4,8 +4,8 @@
 #include "game/meta/NoMoney.h"
 #include "game/names/AnimatorParameters.h"
 #include "game/names/Messages.h"
+#include "game/presentation/PanelSwitch.h"
 #include "scenes/common/MenuUi.h"
-#include "scenes/common/PanelSwitch.h"
 #include "scenes/main/MainParts.h"
 
 namespace scenes::main {
@@ -36,7 +36,7 @@ void BuildNoMoney(engine::Scene& scene) {
 
   auto& shade = ui::Panel(scene, holder, "NoMoneyPanel", "panel/dark", {0, 0}, {720, 1280});
   shade.GetComponent<engine::Image>()->color.a = 0.6f;
-  holder.AddComponent<PanelSwitch>().panel = &shade;
+  holder.AddComponent<game::PanelSwitch>().panel = &shade;
   auto& window = ui::Panel(scene, shade, "Window", "panel", {0, 0}, {600, 520});
   ui::LocalLabel(scene, window, "nomoney.title", {0, 180}, {520, 70}, 44);
   ui::Label(scene, window, "NoMoneyText", {0, 60}, {520, 150}, 32);

@@ -3,7 +3,7 @@
 #include "engine/Behaviour.h"
 #include "game/names/Messages.h"
 
-namespace scenes {
+namespace game {
 
 // Shows and hides a panel from animation events (message::kShowPanel, message::kHidePanel) of its
 // object.
@@ -12,8 +12,8 @@ class PanelSwitch : public engine::Behaviour {
   engine::ObjectHandle panel;
 
   void Awake() override {
-    OnMessage(game::message::kShowPanel, [this] { Set(true); });
-    OnMessage(game::message::kHidePanel, [this] { Set(false); });
+    OnMessage(message::kShowPanel, [this] { Set(true); });
+    OnMessage(message::kHidePanel, [this] { Set(false); });
   }
 
  private:
@@ -22,4 +22,4 @@ class PanelSwitch : public engine::Behaviour {
   }
 };
 
-}  // namespace scenes
+}  // namespace game
