@@ -2,6 +2,7 @@
 
 #include "engine/Animator.h"
 #include "game/localisation/LocalizationUIText.h"
+#include "game/meta/HintPlaces.h"
 #include "game/meta/save.h"
 #include "game/names/AnimatorParameters.h"
 #include "game/names/Messages.h"
@@ -16,27 +17,6 @@ namespace {
 // Where the hub's hint finger points, set by the hint animation's events.
 constexpr engine::Vector2 kAtForge{-30, -330};
 constexpr engine::Vector2 kAtInventory{170, -190};
-
-class HintPlaces : public engine::Behaviour {
- public:
-  engine::ObjectHandle hint;
-  engine::ObjectHandle counters;
-
-  void Awake() override {
-    OnMessage(game::message::kPointForge, [this] { Place(kAtForge); });
-    OnMessage(game::message::kPointInventory, [this] { Place(kAtInventory); });
-    OnMessage(game::message::kShowCounters, [this] { ShowCounters(true); });
-    OnMessage(game::message::kHideCounters, [this] { ShowCounters(false); });
-  }
-
- private:
-  void Place(engine::Vector2 at) {
-    if (auto* h = hint.get()) h->transform.localPosition = {at.x, at.y, 0};
-  }
-  void ShowCounters(bool shown) {
-    if (auto* c = counters.get()) c->SetActive(shown);
-  }
-};
 
 // The hub's hint animation: the counters light up from step four to five; the finger points at
 // the forge at the end of the tutorial and at the inventory after the first win; the end of the
@@ -110,9 +90,11 @@ void AddHubTutorial(engine::Scene& scene, game::Tutorial& tutorial) {
   auto& animator = holder.AddComponent<engine::Animator>();
   animator.controller = HintAnimation();
   tutorial.nomanyAnim = &animator;
-  auto& places = holder.AddComponent<HintPlaces>();
+  auto& places = holder.AddComponent<game::HintPlaces>();
   places.hint = tutorial.image2;
   places.counters = &counters;
+  places.atForge = kAtForge;
+  places.atInventory = kAtInventory;
   holder.AddComponent<game::save>();
 
   // The forge's and the map's fingers lie on their panels, beneath what opens over them.
