@@ -15,6 +15,7 @@
 #include "game/rules/ScoreManager.h"
 #include "game/names/AnimatorParameters.h"
 #include "game/names/SceneNames.h"
+#include "game/presentation/RowLayout.h"
 #include "scenes/common/MenuUi.h"
 #include "scenes/common/ServiceObjects.h"
 
@@ -27,22 +28,6 @@ constexpr float kScreenWidth = 720;
 constexpr float kScreenHeight = 1280;
 constexpr float kFadeAlpha = 0.85f;
 constexpr engine::Color kInk{0.23f, 0.14f, 0.07f, 1};  // text on the parchment panels
-
-// Lays its children out side by side around its centre, as the goal rows need however many
-// goals a level has.
-class RowLayout : public engine::Behaviour {
- public:
-  float spacing = kPanelWidth;
-  void Update() override {
-    auto children = transform().children();
-    if (children.empty()) return;
-    float x = -spacing * static_cast<float>(children.size() - 1) / 2;
-    for (engine::GameObject* child : children) {
-      child->transform.localPosition = {x, 0, 0};
-      x += spacing;
-    }
-  }
-};
 
 engine::Image& Picture(engine::GameObject& object, const std::string& sprite, bool takesPointer = false) {
   auto& image = object.AddComponent<engine::Image>();
@@ -61,7 +46,7 @@ engine::Text& Label(engine::GameObject& object, const std::string& text, int fon
 
 engine::GameObject& Row(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float x, float y) {
   auto& row = ui::Element(scene, parent, name, {x, y}, {kPanelWidth, kPanelWidth});
-  row.AddComponent<RowLayout>();
+  row.AddComponent<game::RowLayout>().spacing = kPanelWidth;
   return row;
 }
 
