@@ -32,9 +32,11 @@ class Level {
                           "endGameRequirements": {"gameType": "Moves", "counterValue": 99}}]})";
     GameConfig config;
     config.worldFile = folder_ / "world.json";
-    engine_.RegisterScene("hello", [config](engine::Scene& s) {
+    scenes::BoardSceneValues values;
+    values.kind = game::LevelKind::godBattle;
+    engine_.RegisterScene("hello", [config, values](engine::Scene& s) {
       scenes::AddSoundManager(s);
-      scenes::AddLevelBoard(s, config, {});
+      scenes::AddLevelBoard(s, config, values);
     });
     engine_.settings.SetInt("Current Level", 0);
     engine_.LoadSceneNow("hello");

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "game/GameConfig.h"
+#include "game/names/SceneNames.h"
 
 namespace app {
 
 struct RunOptions {
   GameConfig game;
   std::filesystem::path dataDir;
-  std::string firstScene = "Splash";
+  std::string firstScene = game::scene::kSplash;
   uint64_t seed = 0;
   bool seeded = false;
   bool headless = false;

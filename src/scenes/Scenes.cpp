@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "game/names/SceneNames.h"
 #include "scenes/arena/ArenaScene.h"
 #include "scenes/buster/BusterScene.h"
 #include "scenes/demo/DemoScene.h"
@@ -14,16 +15,16 @@
 namespace scenes {
 
 void RegisterScenes(engine::Engine& engine, const GameConfig& config) {
-  engine.RegisterScene("Demo", [config](engine::Scene& s) { BuildDemo(s, config); });
-  engine.RegisterScene("Gallery", BuildGallery);
-  engine.RegisterScene("hello", [config](engine::Scene& s) { BuildHello(s, config); });
-  engine.RegisterScene("arena", [config](engine::Scene& s) { BuildArena(s, config); });
-  engine.RegisterScene("extraction", [config](engine::Scene& s) { BuildExtraction(s, config); });
-  engine.RegisterScene("Splash", [config](engine::Scene& s) { BuildSplash(s, config); });
-  engine.RegisterScene("Main", MainSceneSteps(config));
-  engine.RegisterScene("LoadingScene", [config](engine::Scene& s) { BuildLoadingScene(s, config); });
-  engine.RegisterScene("InventoryNew", [config](engine::Scene& s) { BuildInventory(s, config); });
-  engine.RegisterScene("buster", [config](engine::Scene& s) { BuildBuster(s, config); });
+  engine.RegisterScene(game::scene::kDemo, [config](engine::Scene& s) { BuildDemo(s, config); });
+  engine.RegisterScene(game::scene::kGallery, BuildGallery);
+  engine.RegisterScene(game::scene::kHello, [config](engine::Scene& s) { BuildHello(s, config); });
+  engine.RegisterScene(game::scene::kArena, [config](engine::Scene& s) { BuildArena(s, config); });
+  engine.RegisterScene(game::scene::kExtraction, [config](engine::Scene& s) { BuildExtraction(s, config); });
+  engine.RegisterScene(game::scene::kSplash, [config](engine::Scene& s) { BuildSplash(s, config); });
+  engine.RegisterScene(game::scene::kMain, MainSceneSteps(config));
+  engine.RegisterScene(game::scene::kLoadingScene, [config](engine::Scene& s) { BuildLoadingScene(s, config); });
+  engine.RegisterScene(game::scene::kInventoryNew, [config](engine::Scene& s) { BuildInventory(s, config); });
+  engine.RegisterScene(game::scene::kBuster, [config](engine::Scene& s) { BuildBuster(s, config); });
 }
 
 }  // namespace scenes

@@ -2,13 +2,14 @@
 
 #include "engine/Fields.h"
 #include "game/battle/HephaistosScripts.h"
+#include "game/names/Messages.h"
 
 namespace game {
 
 void AttScripts::Awake() {
   hephaistosScripts = FindObjectOfType<HephaistosScripts>();
-  OnMessage("DamageHero", [this] { DamageHero(); });
-  OnMessage("Destroy", [this] { Destroy(); });
+  OnMessage(message::kDamageHero, [this] { DamageHero(); });
+  OnMessage(message::kDestroy, [this] { Destroy(); });
 }
 
 void AttScripts::DamageHero() {

@@ -3,6 +3,7 @@
 #include "engine/Fields.h"
 #include "engine/Physics.h"
 #include "game/battle/Shot1.h"
+#include "game/names/Tags.h"
 #include "game/presentation/SoundManager.h"
 #include "game/rules/ScoreManager.h"
 
@@ -15,8 +16,8 @@ void DetstroyBomb::Awake() {
 
 void DetstroyBomb::OnTriggerEnter2D(engine::Collider2D& other) {
   engine::GameObject& hit = other.gameObject();
-  bool fireball = hit.CompareTag("Fireball");
-  if (dying_ || !(fireball || hit.CompareTag("SuperAtt"))) return;
+  bool fireball = hit.CompareTag(tag::kFireball);
+  if (dying_ || !(fireball || hit.CompareTag(tag::kSuperAtt))) return;
   hpDeamon -= kHitDamage;
   if (hpDeamon > 0) return;
   if (soundManager) soundManager->Coin();

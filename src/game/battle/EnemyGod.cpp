@@ -8,13 +8,16 @@
 #include "game/battle/Pulse.h"
 #include "game/battle/SaveScripts.h"
 #include "game/board/_Board.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/Messages.h"
+#include "game/names/Tags.h"
 #include "game/presentation/SoundManager.h"
 #include "game/rules/EndGameManager.h"
 #include "game/save/GameData.h"
 
 namespace game {
 
-void EnemyGod::Awake() { OnMessage("Fireball", [this] { Fireball(); }); }
+void EnemyGod::Awake() { OnMessage(message::kFireball, [this] { Fireball(); }); }
 
 void EnemyGod::Start() {
   board = FindObjectOfType<_Board>();
@@ -39,8 +42,8 @@ void EnemyGod::Update() {
 
 void EnemyGod::OnTriggerEnter2D(engine::Collider2D& other) {
   const std::string& tag = other.gameObject().tag;
-  if (tag == "Fireball") TakeHit(false);
-  else if (tag == "SuperAtt") TakeHit(true);
+  if (tag == tag::kFireball) TakeHit(false);
+  else if (tag == tag::kSuperAtt) TakeHit(true);
 }
 
 // A super attack does half as much again, but what breaks through the armour is lost.
@@ -74,7 +77,7 @@ void EnemyGod::Fireball() {
   if (auto* projectile = fireBall.get()) projectile->SetActive(true);
 }
 
-engine::Sequence EnemyGod::StarPainCo() { return PulseCo(animator, "abobo"); }
+engine::Sequence EnemyGod::StarPainCo() { return PulseCo(animator, parameter::kAbobo); }
 
 const char* EnemyGod::DumpName() const { return gameObject().activeInHierarchy() ? members_.name : nullptr; }
 

@@ -39,7 +39,7 @@ void EnemySelector::SwitchEnemy() {
   armorEnemy = stats->armorEnemy;
 }
 
-bool EnemySelector::InGodBattle() const { return board && board->lname == "hello"; }
+bool EnemySelector::InGodBattle() const { return board && board->levelKind == LevelKind::godBattle; }
 
 void EnemySelector::Fields(engine::FieldVisitor& v) const {
   v("enemyPrefub", enemyPrefub)("enemyTag", enemyTag)("aresBar", aresBar)("armorBar", armorBar);

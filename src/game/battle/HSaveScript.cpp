@@ -2,6 +2,7 @@
 
 #include "engine/Fields.h"
 #include "game/battle/Pulse.h"
+#include "game/names/AnimatorParameters.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ void HSaveScript::Awake() { animatorPersSave = gameObject().GetComponent<engine:
 
 void HSaveScript::Save() { StartSequence(StartSaveCo()); }
 
-engine::Sequence HSaveScript::StartSaveCo() { return PulseCo(animatorPersSave, "hsave", kFlash); }
+engine::Sequence HSaveScript::StartSaveCo() { return PulseCo(animatorPersSave, parameter::kHsave, kFlash); }
 
 void HSaveScript::Fields(engine::FieldVisitor& v) const { v("animatorPersSave", animatorPersSave); }
 

@@ -2,18 +2,20 @@
 
 #include "engine/Fields.h"
 #include "game/battle/Pulse.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/Messages.h"
 #include "game/presentation/SoundManager.h"
 
 namespace game {
 
 void HephaistosBuster::Awake() {
-  OnMessage("KovkaEff", [this] { KovkaEff(); });
-  OnMessage("SoundMolot", [this] { SoundMolot(); });
+  OnMessage(message::kKovkaEff, [this] { KovkaEff(); });
+  OnMessage(message::kSoundMolot, [this] { SoundMolot(); });
 }
 
 void HephaistosBuster::Start() { soundManager = FindObjectOfType<SoundManager>(); }
 
-void HephaistosBuster::AttStart() { StartSequence(PulseCo(animatorPers, "kovka")); }
+void HephaistosBuster::AttStart() { StartSequence(PulseCo(animatorPers, parameter::kKovka)); }
 
 void HephaistosBuster::KovkaEff() {
   if (auto* effect = kovkaEff.get()) effect->SetActive(true);

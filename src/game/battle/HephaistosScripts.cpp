@@ -7,7 +7,11 @@
 #include "game/battle/HSaveScript.h"
 #include "game/battle/Pulse.h"
 #include "game/board/FindMatches.h"
+#include "game/board/LevelKind.h"
 #include "game/board/_Board.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/Messages.h"
+#include "game/names/Tags.h"
 #include "game/presentation/SoundManager.h"
 #include "game/rules/EndGameManager.h"
 #include "game/battle/FieldsInScene.h"
@@ -17,8 +21,8 @@ namespace game {
 
 void HephaistosScripts::Awake() {
   animatorPers = gameObject().GetComponent<engine::Animator>();
-  OnMessage("Fireball", [this] { Fireball(); });
-  OnMessage("SuperBoom", [this] { SuperBoom(); });
+  OnMessage(message::kFireball, [this] { Fireball(); });
+  OnMessage(message::kSuperBoom, [this] { SuperBoom(); });
 }
 
 void HephaistosScripts::Start() {
@@ -44,21 +48,21 @@ void HephaistosScripts::Update() {
 }
 
 void HephaistosScripts::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (other.gameObject().tag == "EnemyFireball") HepestTrigger();
+  if (other.gameObject().tag == tag::kEnemyFireball) HepestTrigger();
 }
 
-void HephaistosScripts::AttStart() { StartSequence(PulseCo(animatorPers, "Att1")); }
+void HephaistosScripts::AttStart() { StartSequence(PulseCo(animatorPers, parameter::kAtt1)); }
 
 void HephaistosScripts::Att2Start() { StartSequence(Att2Co()); }
 
 engine::Sequence HephaistosScripts::Att2Co() {
-  if (animatorPers) animatorPers->SetBool("Att2", true);
+  if (animatorPers) animatorPers->SetBool(parameter::kAtt2, true);
   co_await engine::NextFrame{};
-  if (animatorPers) animatorPers->SetBool("Att2", false);
+  if (animatorPers) animatorPers->SetBool(parameter::kAtt2, false);
   if (findMatches) findMatches->att2 = false;
 }
 
-void HephaistosScripts::SuperBoom() { StartSequence(PulseCo(superBoom, "boomAtt", kSuperBoom)); }
+void HephaistosScripts::SuperBoom() { StartSequence(PulseCo(superBoom, parameter::kBoomAtt, kSuperBoom)); }
 
 void HephaistosScripts::HepestTrigger() {
   FieldsInScene* items = fieldsInScene.get();
@@ -72,7 +76,7 @@ void HephaistosScripts::HepestTrigger() {
   } else if (HP >= 0) {
     engine().log.Write("arrackTwo");
     HP -= static_cast<float>(enemyDmg);
-    StartSequence(PulseCo(animatorPers, "hbobo"));
+    StartSequence(PulseCo(animatorPers, parameter::kHbobo));
     if (soundManager) soundManager->Male();
   } else if (endGame) {
     endGame->LoseGame();
@@ -82,10 +86,9 @@ void HephaistosScripts::HepestTrigger() {
 void HephaistosScripts::EnemyDamage() {
   if (!board) return;
   constexpr int kLastGod = 10;
-  constexpr int kArena = 23;
   int level = board->level;
   if (level >= 0 && level <= kLastGod) enemyDmg = 9 + level;
-  else if (level == kArena) enemyDmg = 2;
+  else if (level == kArenaLevel) enemyDmg = 2;
 }
 
 void HephaistosScripts::Fireball() {

@@ -9,12 +9,12 @@ namespace game {
 void PresonsManager::Start() {
   board = FindObjectOfType<_Board>();
   if (!board) return;
-  if (board->lname == "hello") {
+  if (board->levelKind == LevelKind::godBattle) {
     if (hero) hero->sprite = hephustosl;
     int level = board->level;
     if (enemy && level >= 0 && level < static_cast<int>(enemySprite.size())) enemy->sprite = enemySprite[level];
     PresonSelect();
-  } else if (board->lname == "arena") {
+  } else if (board->levelKind == LevelKind::arena) {
     if (enemyTxt) enemyTxt->text = "Morr";
     if (hero) hero->sprite = hephustosl;
     if (enemy) enemy->sprite = mobs;

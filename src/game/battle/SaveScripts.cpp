@@ -2,6 +2,7 @@
 
 #include "engine/Fields.h"
 #include "game/battle/Pulse.h"
+#include "game/names/AnimatorParameters.h"
 #include "game/presentation/SoundManager.h"
 
 namespace game {
@@ -12,7 +13,7 @@ void SaveScripts::Start() { soundManager = FindObjectOfType<SoundManager>(); }
 
 void SaveScripts::Save() {
   if (soundManager) soundManager->SaveSound();
-  StartSequence(PulseCo(animatorPersSave, "save"));
+  StartSequence(PulseCo(animatorPersSave, parameter::kSave));
 }
 
 void SaveScripts::Fields(engine::FieldVisitor& v) const {

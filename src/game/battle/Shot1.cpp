@@ -5,6 +5,8 @@
 
 #include "engine/Fields.h"
 #include "engine/Physics.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/Tags.h"
 
 namespace game {
 
@@ -16,7 +18,7 @@ void Shot1::Awake() {
 }
 
 void Shot1::OnTriggerStay2D(engine::Collider2D& other) {
-  if (!other.gameObject().CompareTag("Hephaistos")) return;
+  if (!other.gameObject().CompareTag(tag::kHephaistos)) return;
   engine().log.Write("triggerAtt");
   Stand();
   StartSequence(MobAttCo());
@@ -34,9 +36,9 @@ void Shot1::Stand() {
 }
 
 engine::Sequence Shot1::MobAttCo() {
-  if (deamonAnim) deamonAnim->SetBool("MobAtt", true);
+  if (deamonAnim) deamonAnim->SetBool(parameter::kMobAtt, true);
   co_await engine::NextFrame{};
-  if (deamonAnim) deamonAnim->SetBool("MobAtt", false);
+  if (deamonAnim) deamonAnim->SetBool(parameter::kMobAtt, false);
 }
 
 void Shot1::Fields(engine::FieldVisitor& v) const { v("speed", speed)("deamonAnim", deamonAnim); }

@@ -10,6 +10,8 @@
 #include "game/board/HitManger.h"
 #include "game/board/PieceKinds.h"
 #include "game/board/_Board.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/Tags.h"
 #include "game/presentation/AnimatorState.h"
 #include "game/presentation/SoundManager.h"
 
@@ -32,7 +34,7 @@ void Dot::Start() {
   shineDelay = engine().random.Range(3.f, 6.f);
   shineDaleySeconds = shineDelay;
   animator = gameObject().GetComponent<engine::Animator>();
-  if (engine::GameObject* found = FindWithTag("board")) board = found->GetComponent<_Board>();
+  if (engine::GameObject* found = FindWithTag(tag::kBoard)) board = found->GetComponent<_Board>();
   // The scene's single objects, as the board found them: the same ones, without a search of the
   // whole scene for every new piece.
   if (_Board* b = board.get()) {
@@ -169,7 +171,7 @@ engine::Sequence Dot::CheckMoveCo() {
 }
 
 void Dot::OnMouseOver() {
-  if (!board || (board->lname != "hello" && board->lname != "arena")) return;
+  if (!board || !HeroFights(board->levelKind)) return;
   if (!engine().input.GetMouseButtonDown(0) || AnySpecial()) return;
   ArmedItems* items = fieldsInScene.get();
   if (!items) return;
@@ -215,7 +217,7 @@ bool Dot::MakeSpecial(bool Dot::*flag, const engine::Template& overlay) {
 void Dot::AddOverlay(const engine::Template& overlay) { Instantiate(overlay, transform().position(), 0, &gameObject()); }
 
 void Dot::OverAnimation() {
-  if (animator) animator->SetBool("over", true);
+  if (animator) animator->SetBool(parameter::kOver, true);
 }
 
 void Dot::Fields(engine::FieldVisitor& v) const {

@@ -35,7 +35,7 @@ class Reader {
       Fault("world", "the level data must be a JSON object");
       return world;
     }
-    OnlyKeys(data, "world", {"tiles", "levels", "arena"});  // "arena": the arena scene's own values
+    OnlyKeys(data, "world", {"tiles", "levels", kArenaValuesKey});
     if (data.contains("tiles")) ReadTiles(data["tiles"], *world);
     if (!data.contains("levels")) {
       Fault("world", "no \"levels\" list");

@@ -25,6 +25,9 @@ struct WorldRead {
 WorldRead ReadWorld(const nlohmann::json& data, const PieceTemplateFor& pieceTemplate);
 WorldRead ReadWorldFile(const std::filesystem::path& file, const PieceTemplateFor& pieceTemplate);
 
+// The world file's object that holds the arena scene's own values, which the arena reads itself.
+inline constexpr const char* kArenaValuesKey = "arena";
+
 // The board sizes a level may have: what fits the portrait screen.
 inline constexpr int kMinBoardSize = 3;
 inline constexpr int kMaxBoardSize = 9;

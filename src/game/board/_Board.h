@@ -10,6 +10,7 @@
 #include "game/Found.h"
 #include "game/board/GameState.h"
 #include "game/board/Grid.h"
+#include "game/board/LevelKind.h"
 #include "game/board/MatchType.h"
 #include "game/board/TileType.h"
 #include "game/board/World.h"
@@ -64,7 +65,8 @@ class _Board : public engine::Behaviour {
   Found<HeroAttacks> hephaistosScripts;
   Found<HeroForge> hephaistosBuster;
   Found<SceneNavigation> mainScene;
-  std::string lname;
+  std::string lname;  // the scene's name
+  LevelKind levelKind = LevelKind::practice;  // set by the scene's builder
   Found<HeroStrongAttack> hephaistosAtt;
   Found<HeroShield> saveScripts;
   engine::Ref<Ares> ares;

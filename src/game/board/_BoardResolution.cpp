@@ -74,17 +74,17 @@ void _Board::DestroyMatchesAd(int colum, int row) {
   DamageIce(colum, row);
   if (goalManager) {
     goalManager->CompareGoal(tag);
-    if (lname != "hello") goalManager->UpdateGoals();
+    if (levelKind != LevelKind::godBattle) goalManager->UpdateGoals();
   }
   piece->OverAnimation();
   const PieceKind* kind = FindPieceKind(tag);
   if (kind && soundManager) (soundManager.get()->*kind->sound)();
-  if (kind && kind->role != PieceRole::none && (lname == "hello" || lname == "arena")) {
+  if (kind && kind->role != PieceRole::none && HeroFights(levelKind)) {
     if (kind->role == PieceRole::attacking) {
       if (findMatches->att2) {
         if (hephaistosScripts) hephaistosScripts->Att2Start();
         if (hephaistosAtt) hephaistosAtt->Gratt();
-        if (lname == "hello" && saveScripts) saveScripts->Save();
+        if (levelKind == LevelKind::godBattle && saveScripts) saveScripts->Save();
       } else {
         if (hephaistosScripts) hephaistosScripts->AttStart();
         if (soundManager) soundManager->AttHero();
@@ -95,7 +95,7 @@ void _Board::DestroyMatchesAd(int colum, int row) {
       if (!findMatches->att2 && items->saveHero1 <= items->itemCount && items->saveActive) items->saveHero1 += 1;
     }
     EnemyAttac = true;
-  } else if (lname == "extraction" && goalManager && tag == goalManager->thisGoal && hephaistosBuster) {
+  } else if (levelKind == LevelKind::forge && goalManager && tag == goalManager->thisGoal && hephaistosBuster) {
     hephaistosBuster->AttStart();
   }
   if (const engine::Template* particle = ParticleFor(tag)) {

@@ -2,6 +2,7 @@
 
 #include "engine/Fields.h"
 #include "game/meta/CounterText.h"
+#include "game/names/SceneNames.h"
 #include "game/save/GameData.h"
 
 namespace game {
@@ -17,7 +18,7 @@ void LevelMain::Start() {
 void LevelMain::Update() {
   if (!store_) return;
   auto& record = store_->saveData;
-  if (lname == "Main") ShowSlotStrength();
+  if (lname == scene::kMain) ShowSlotStrength();
   ShowNumber(livesText, CountText(record.lives));
   ShowNumber(ambrosiText, CountText(record.ambrosia));
   if (scoreBar) scoreBar->fillAmount = LevelProgress(record.fakeScore, record.decrease);

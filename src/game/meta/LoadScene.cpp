@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Fields.h"
+#include "game/names/SceneNames.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ std::string LoadScene::levelName;
 
 void LoadScene::Go(engine::Engine& engine, const std::string& scene) {
   levelName = scene;
-  engine.LoadScene("LoadingScene");
+  engine.LoadScene(scene::kLoadingScene);
 }
 
 std::string LoadScene::ProgressText(float progress) {

@@ -5,6 +5,9 @@
 #include "game/meta/LoadScene.h"
 #include "game/meta/NoMoney.h"
 #include "game/meta/PayManager.h"
+#include "game/names/Messages.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/SceneNames.h"
 #include "game/presentation/SoundManager.h"
 #include "game/save/GameData.h"
 
@@ -45,27 +48,27 @@ void MainScene::Start() {
   if (!noMoney) noMoney = FindObjectOfType<NoMoney>();
   payManager_ = FindObjectOfType<PayManager>();
   // The tutorial takes the hub's steps as messages; a scene without one ignores them.
-  tutorial_ = engine().FindByName("Tutorial");
+  tutorial_ = engine().FindByName(object::kTutorial);
 }
 
 void MainScene::LoadSceneGet() { LoadScene::Go(engine(), levelTOLoad); }
 
 void MainScene::PlayOne() {
-  if (levelTOLoad == "Splash") {
+  if (levelTOLoad == scene::kSplash) {
     LoadSceneGet();
-  } else if (levelTOLoad == "Main") {
+  } else if (levelTOLoad == scene::kMain) {
     if (sound_) {
       sound_->FightSoundOff();
       sound_->MenuSound();
     }
     LoadSceneGet();
-  } else if (levelTOLoad == "InventoryNew") {
+  } else if (levelTOLoad == scene::kInventoryNew) {
     LoadSceneGet();
   }
   if (store_) {
-    if (lname == "hello")
+    if (lname == scene::kHello)
       store_->saveData.lives -= 1;
-    else if (lname == "InventoryNew")
+    else if (lname == scene::kInventoryNew)
       store_->saveData.tutorialInvGo = true;
   }
   MenuDown();
@@ -108,7 +111,7 @@ void MainScene::ShowNoMoney(const char* key, bool withVideo) {
 void MainScene::KuznyaGet() {
   SetShown(panelKuznya, true);
   if (payManager_) payManager_->CheckActivePay();
-  if (store_ && store_->saveData.tutorial) TellTutorial("SecondTutorial2");
+  if (store_ && store_->saveData.tutorial) TellTutorial(message::kSecondTutorial2);
 }
 
 void MainScene::KuznyaGet2() { SetShown(panelKuznya2, true); }
@@ -116,7 +119,7 @@ void MainScene::KuznyaGetOut() { SetShown(panelKuznya, false); }
 void MainScene::KuznyaGet2Out() { SetShown(panelKuznya2, false); }
 
 void MainScene::BattleGet() {
-  TellTutorial("BattleGetTut");
+  TellTutorial(message::kBattleGetTut);
   if (store_ && store_->saveData.lives > 0)
     SetShown(battlePanel, true);
   else

@@ -1,14 +1,15 @@
 #include "game/meta/NoMoney.h"
 
 #include "engine/Fields.h"
+#include "game/names/AnimatorParameters.h"
 #include "game/save/GameData.h"
 #include "game/services/AdvertisementManager.h"
 
 namespace game {
 
 void NoMoney::Show(bool shown) {
-  nomanyAnim->SetBool("NMon", shown);
-  nomanyAnim->SetBool("NMoff", !shown);
+  nomanyAnim->SetBool(parameter::kNMon, shown);
+  nomanyAnim->SetBool(parameter::kNMoff, !shown);
 }
 
 void NoMoney::NoMoneyGet() {

@@ -3,6 +3,9 @@
 #include "engine/Fields.h"
 #include "game/board/_Board.h"
 #include "game/localisation/LocalizationManager.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/Messages.h"
+#include "game/names/SceneNames.h"
 #include "game/presentation/SoundManager.h"
 #include "game/save/GameData.h"
 
@@ -30,9 +33,9 @@ void WriteAnimation(engine::FieldVisitor& v, const char* name, const engine::Ani
 void Tutorial::Awake() {
   lname = engine().activeSceneName();
   // The hub and the battle start send these by name, to whichever scene has a tutorial.
-  OnMessage("BattleGetTut", [this] { BattleGetTut(); });
-  OnMessage("SecondTutorial2", [this] { SecondTutorial2(); });
-  OnMessage("GetTuturial", [this] { GetTuturial(); });
+  OnMessage(message::kBattleGetTut, [this] { BattleGetTut(); });
+  OnMessage(message::kSecondTutorial2, [this] { SecondTutorial2(); });
+  OnMessage(message::kGetTuturial, [this] { GetTuturial(); });
 }
 
 void Tutorial::Start() {
@@ -41,17 +44,17 @@ void Tutorial::Start() {
   store_ = GameData::gameData;
   if (!store_) return;
   const SaveData& r = store_->saveData;
-  if (lname == "Main") {
+  if (lname == scene::kMain) {
     if (!r.tutorial) SetShown(panelKuznya, true);
     if (r.tutorialInventar && !r.tutorialInvGo) {
       SetShown(image2, true);
-      if (nomanyAnim) nomanyAnim->SetBool("InvTut", true);
+      if (nomanyAnim) nomanyAnim->SetBool(parameter::kInvTut, true);
     }
     if (r.tutorialInvGo && !r.tutorialHello) {
       SetShown(palec1, true);
-      if (nomanyAnim) nomanyAnim->SetBool("BattTut", true);
+      if (nomanyAnim) nomanyAnim->SetBool(parameter::kBattTut, true);
     }
-  } else if (lname == "InventoryNew") {
+  } else if (lname == scene::kInventoryNew) {
     InvenTutExit();
   }
 }
@@ -82,12 +85,12 @@ void Tutorial::ThreeStep() { Step("tut3", threeStep, twoStep); }
 
 void Tutorial::FourStep() {
   Step("tut4", fourStep, threeStep);
-  SetHints("OnTut", "OffTut");
+  SetHints(parameter::kOnTut, parameter::kOffTut);
 }
 
 void Tutorial::FiveStep() {
   Step("tut5", sixStep, fourStep);
-  SetHints("OffTut", "OnTut");
+  SetHints(parameter::kOffTut, parameter::kOnTut);
 }
 
 void Tutorial::SixStep() { Step("tut6", sevenStep, sixStep); }
@@ -95,12 +98,12 @@ void Tutorial::SixStep() { Step("tut6", sevenStep, sixStep); }
 void Tutorial::SevenStep() {
   Step("tut7", eightStep, sevenStep);
   SecondTutorial();
-  SetHints("OnTut2", "OffTut2");
+  SetHints(parameter::kOnTut2, parameter::kOffTut2);
   if (store_) store_->saveData.tutorial = true;
 }
 
 void Tutorial::EightStep() {
-  SetHints("OffTut2", "OnTut2");
+  SetHints(parameter::kOffTut2, parameter::kOnTut2);
   SetShown(panelKuznya, false);
 }
 
@@ -118,7 +121,7 @@ void Tutorial::HelloAttTutorialQuit() { SetShown(panelKuznya, false); }
 
 void Tutorial::SecondTutorial() {
   SetShown(image2, true);
-  if (nomanyAnim) nomanyAnim->SetBool("KuzTut", true);
+  if (nomanyAnim) nomanyAnim->SetBool(parameter::kKuzTut, true);
 }
 
 void Tutorial::SecondTutorial2() {
@@ -137,7 +140,7 @@ void Tutorial::BattleGetTut() {
   if (!store_ || !store_->saveData.tutorialInvGo || store_->saveData.tutorialHello) return;
   SetShown(palec1, false);
   SetShown(palec3, true);
-  if (opimAnim) opimAnim->SetBool("olimtut", true);
+  if (opimAnim) opimAnim->SetBool(parameter::kOlimtut, true);
 }
 
 void Tutorial::InvenTutExit() {
@@ -146,7 +149,9 @@ void Tutorial::InvenTutExit() {
 
 void Tutorial::InvenTutExitOff() { SetShown(palec1, false); }
 
-bool Tutorial::Pauses() const { return lname == "hello" || lname == "extraction" || lname == "buster"; }
+bool Tutorial::Pauses() const {
+  return lname == scene::kHello || lname == scene::kExtraction || lname == scene::kBuster;
+}
 
 void Tutorial::OpenPausePanel(PausePanel& p) {
   SetShown(*p.panel, true);

@@ -2,16 +2,17 @@
 
 #include "engine/Fields.h"
 #include "game/meta/Tutorial.h"
+#include "game/names/Messages.h"
 #include "game/save/GameData.h"
 
 namespace game {
 
 void save::Awake() {
-  OnMessage("savel", [this] { savel(); });
-  OnMessage("Off", [this] { Off(); });
-  OnMessage("AniOlimpTut", [this] { AniOlimpTut(); });
-  OnMessage("SupperAtt", [this] { SupperAtt(); });
-  OnMessage("SupperAtt2", [this] { SupperAtt2(); });
+  OnMessage(message::kSavel, [this] { savel(); });
+  OnMessage(message::kOff, [this] { Off(); });
+  OnMessage(message::kAniOlimpTut, [this] { AniOlimpTut(); });
+  OnMessage(message::kSupperAtt, [this] { SupperAtt(); });
+  OnMessage(message::kSupperAtt2, [this] { SupperAtt2(); });
 }
 
 void save::Start() {

@@ -1,11 +1,13 @@
 #include "game/presentation/AniPlay.h"
 
 #include "engine/Fields.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/Messages.h"
 #include "game/presentation/AnimatorState.h"
 
 namespace game {
 
-void AniPlay::Awake() { OnMessage("PersAtt", [this] { PersAtt(); }); }
+void AniPlay::Awake() { OnMessage(message::kPersAtt, [this] { PersAtt(); }); }
 
 void AniPlay::Start() { ThisAnimator = gameObject().GetComponent<engine::Animator>(); }
 
@@ -14,7 +16,7 @@ void AniPlay::Update() {
 }
 
 void AniPlay::PersAtt() {
-  if (auto* animator = ThisAnimator.get()) animator->SetBool("att", true);
+  if (auto* animator = ThisAnimator.get()) animator->SetBool(parameter::kAtt, true);
 }
 
 void AniPlay::Fields(engine::FieldVisitor& v) const { v("ThisAnimator", AnimatorState{ThisAnimator.get()}); }

@@ -4,8 +4,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Fields.h"
+#include "game/board/LevelKind.h"
 #include "game/board/_Board.h"
 #include "game/meta/LoadScene.h"
+#include "game/names/SceneNames.h"
 #include "game/presentation/SoundManager.h"
 #include "game/rules/GoalManager.h"
 #include "game/save/GameData.h"
@@ -36,16 +38,12 @@ constexpr std::array<WinGiftEntry, 11> kWinGifts{{
     {18, -1, 1},  // "Row"
     {19, -1, 2},  // "Ajeclt"
     {20, -1, 3},  // "Color"
-    {23, 4, 8},   // "Knuckle"
+    {kArenaLevel, 4, 8},  // "Knuckle"
 }};
 
 template <class Vector>
 bool Holds(const Vector& values, int index) {
   return index >= 0 && index < static_cast<int>(values.size());
-}
-
-bool LevelKindIs(const _Board* board, const char* a, const char* b) {
-  return board && (board->lname == a || board->lname == b);
 }
 
 }  // namespace
@@ -65,7 +63,7 @@ void BackToSplash::ReportScore() {
 
 void BackToSplash::WinOK() {
   ReportScore();
-  if (LevelKindIs(board.get(), "extraction", "arena")) WinGift();
+  if (board && PaysReward(board->levelKind)) WinGift();
   if (gameData) gameData->saveData.tutorialInventar = true;
   if (soundManager) {
     soundManager->FightSoundOff();
@@ -96,13 +94,13 @@ void BackToSplash::WinGift() {
 void BackToSplash::LoseOK() {
   ReportScore();
   AdvertisementManager::ShowAdvertisement(engine());
-  if (gameData && LevelKindIs(board.get(), "hello", "arena")) gameData->saveData.lives -= 1;
+  if (gameData && board && HeroFights(board->levelKind)) gameData->saveData.lives -= 1;
   if (soundManager) {
     soundManager->MenuSound();
     soundManager->FightSoundOff();
   }
   LoadScene::levelName = scenToLoad;
-  engine().LoadScene("LoadingScene");
+  engine().LoadScene(scene::kLoadingScene);
 }
 
 void BackToSplash::Fields(engine::FieldVisitor& v) const {

@@ -35,7 +35,7 @@ void EndGameManager::TickSeconds() {
   if (timerSeconds > 0) return;
   DecreaseCounterValue();
   timerSeconds = 1;
-  if (board && board->lname == "arena") DecreaseCounterValue2();
+  if (board && board->levelKind == LevelKind::arena) DecreaseCounterValue2();
 }
 
 bool EndGameManager::CountDown() {

@@ -3,6 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/Fields.h"
 #include "game/board/_Board.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/Messages.h"
+#include "game/names/ObjectNames.h"
 #include "game/presentation/SoundManager.h"
 #include "game/save/GameData.h"
 
@@ -19,16 +22,17 @@ void FadePanelController::OK() {
     soundManager->FightSound();
     soundManager->MenuSoundOff();
   }
-  if (board && board->lname == "hello" && gameData && !gameData->saveData.tutorialHello)
-    if (engine::GameObject* tutorial = engine().FindByName("Tutorial")) tutorial->SendMessage("GetTuturial");
-  if (board && board->lname == "hello") {
+  if (board && board->levelKind == LevelKind::godBattle && gameData && !gameData->saveData.tutorialHello)
+    if (engine::GameObject* tutorial = engine().FindByName(object::kTutorial))
+      tutorial->SendMessage(message::kGetTuturial);
+  if (board && board->levelKind == LevelKind::godBattle) {
     if (panelAnim) {
-      panelAnim->SetBool("Out", true);
+      panelAnim->SetBool(parameter::kOut, true);
       StartSequence(GameStartCo());
     }
   } else if (panelAnim && gameInfoAnim) {
-    panelAnim->SetBool("Out", true);
-    gameInfoAnim->SetBool("Out", true);
+    panelAnim->SetBool(parameter::kOut, true);
+    gameInfoAnim->SetBool(parameter::kOut, true);
     StartSequence(GameStartCo());
   }
   if (engine::GameObject* hint = matchTut.get()) {
@@ -39,8 +43,8 @@ void FadePanelController::OK() {
 
 void FadePanelController::GameOver() {
   if (!panelAnim) return;
-  panelAnim->SetBool("Out", false);
-  panelAnim->SetBool("GameOver", true);
+  panelAnim->SetBool(parameter::kOut, false);
+  panelAnim->SetBool(parameter::kGameOver, true);
 }
 
 engine::Sequence FadePanelController::GameStartCo() {

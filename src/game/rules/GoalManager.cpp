@@ -30,7 +30,7 @@ void GoalManager::Start() {
   scoreManager = FindObjectOfType<ScoreManager>();
   GetGoal();
   SetUpGoals();
-  if (board && (board->lname == "extraction" || board->lname == "arena")) {
+  if (board && PaysReward(board->levelKind)) {
     GetWin();
     SetUpWin();
   }
@@ -41,7 +41,7 @@ void GoalManager::Start() {
 // frame; it stays empty until the first goal update. The wait is counted here rather than in a
 // timed sequence, so that a quiet board has nothing pending.
 void GoalManager::Update() {
-  if (!board || board->lname != "extraction") return;
+  if (!board || board->levelKind != LevelKind::forge) return;
   if (kovkaWait_ > 0) {
     kovkaWait_ -= engine().clock.deltaTime;
     return;

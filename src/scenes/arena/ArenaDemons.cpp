@@ -10,6 +10,8 @@
 #include "game/battle/DetstroyBomb.h"
 #include "game/battle/GameController.h"
 #include "game/battle/Shot1.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/Messages.h"
 #include "scenes/battle/BattleParts.h"
 
 namespace scenes {
@@ -35,13 +37,13 @@ std::shared_ptr<const engine::AnimatorController> DemonAnimations() {
   engine::AnimationClip attack;
   attack.name = "MobAtt";
   attack.length = kAttackLength;
-  attack.events = {{kStrikeTime, "DamageHero"}};
+  attack.events = {{kStrikeTime, game::message::kDamageHero}};
   attack.frames = {"demon", "demon/attack", "demon/attack", "demon"};
   c->states = {walk, attack};
   engine::AnimatorTransition strike;
   strike.from = "Walk";
   strike.to = "MobAtt";
-  strike.parameter = "MobAtt";
+  strike.parameter = game::parameter::kMobAtt;
   engine::AnimatorTransition back;
   back.from = "MobAtt";
   back.to = "Walk";

@@ -1,5 +1,6 @@
 #include "scenes/arena/ArenaScene.h"
 
+#include "game/board/LevelKind.h"
 #include "scenes/arena/ArenaDemons.h"
 #include "scenes/board/LevelScene.h"
 
@@ -7,7 +8,8 @@ namespace scenes {
 
 void BuildArena(engine::Scene& scene, const GameConfig& config) {
   BoardSceneValues values;
-  values.level = 23;
+  values.kind = game::LevelKind::arena;
+  values.level = game::kArenaLevel;
   values.width = 8;
   values.heigth = 8;
   values.dots = {"sword", "kick", "knuckle", "armor", "save"};

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "game/board/WorldReader.h"
+
 namespace scenes {
 
 namespace {
@@ -40,8 +42,8 @@ ArenaRead ReadArenaValues(const std::filesystem::path& worldFile) {
   ArenaRead read;
   std::ifstream in(worldFile);
   json data = json::parse(in, nullptr, false);
-  if (!data.is_object() || !data.contains("arena")) return read;
-  const json& arena = data["arena"];
+  if (!data.is_object() || !data.contains(game::kArenaValuesKey)) return read;
+  const json& arena = data[game::kArenaValuesKey];
   if (!arena.is_object()) {
     read.faults.push_back("arena: must be an object");
     return read;

@@ -2,6 +2,9 @@
 
 #include <initializer_list>
 
+#include "game/names/AnimatorParameters.h"
+#include "game/names/Messages.h"
+
 namespace scenes {
 
 namespace {
@@ -47,12 +50,13 @@ void Triggered(engine::AnimatorController& controller, const std::string& state,
 std::shared_ptr<const engine::AnimatorController> HeroController() {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->defaultState = "Idle";
-  controller->states = {Still("Idle", "hero"), Pose("Attack", "hero/attack", kAttack, {{kThrow, "Fireball"}}),
-                        Pose("Strong", "hero/attack", kStrong, {{kThrow, "Fireball"}, {kBoom, "SuperBoom"}}),
-                        Pose("Hurt", "hero/hurt", kHurt)};
-  Triggered(*controller, "Strong", "Att2", {"Idle", "Hurt", "Attack"});
-  Triggered(*controller, "Attack", "Att1", {"Idle", "Hurt"});
-  Triggered(*controller, "Hurt", "hbobo", {"Idle"});
+  controller->states = {
+      Still("Idle", "hero"), Pose("Attack", "hero/attack", kAttack, {{kThrow, game::message::kFireball}}),
+      Pose("Strong", "hero/attack", kStrong, {{kThrow, game::message::kFireball}, {kBoom, game::message::kSuperBoom}}),
+      Pose("Hurt", "hero/hurt", kHurt)};
+  Triggered(*controller, "Strong", game::parameter::kAtt2, {"Idle", "Hurt", "Attack"});
+  Triggered(*controller, "Attack", game::parameter::kAtt1, {"Idle", "Hurt"});
+  Triggered(*controller, "Hurt", game::parameter::kHbobo, {"Idle"});
   return controller;
 }
 
@@ -60,8 +64,9 @@ std::shared_ptr<const engine::AnimatorController> ForgeController() {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->defaultState = "Idle";
   controller->states = {Still("Idle", "hero"),
-                        Pose("Forge", "hero/forge", kBlow, {{kStrike, "KovkaEff"}, {kStrike, "SoundMolot"}})};
-  Triggered(*controller, "Forge", "kovka", {"Idle"});
+                        Pose("Forge", "hero/forge", kBlow,
+                             {{kStrike, game::message::kKovkaEff}, {kStrike, game::message::kSoundMolot}})};
+  Triggered(*controller, "Forge", game::parameter::kKovka, {"Idle"});
   return controller;
 }
 
@@ -71,10 +76,10 @@ std::shared_ptr<const engine::AnimatorController> GodController(const std::strin
   controller->defaultState = "Idle";
   engine::AnimationClip hurt = Pose("Hurt", picture, kHurt);
   hurt.alpha = {{0, 1}, {0.1f, 0.3f}, {0.2f, 1}, {kHurt, 1}};
-  controller->states = {Still("Idle", picture), Pose("Attack", picture, kGodAttack, {{kGodThrow, "Fireball"}}),
-                        hurt};
+  controller->states = {Still("Idle", picture),
+                        Pose("Attack", picture, kGodAttack, {{kGodThrow, game::message::kFireball}}), hurt};
   Triggered(*controller, "Attack", attackParameter, {"Idle", "Hurt"});
-  Triggered(*controller, "Hurt", "abobo", {"Idle"});
+  Triggered(*controller, "Hurt", game::parameter::kAbobo, {"Idle"});
   return controller;
 }
 

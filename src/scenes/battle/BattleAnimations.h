@@ -9,13 +9,14 @@
 
 namespace scenes {
 
-// Idle, the plain attack ("Att1") and the strong attack ("Att2"), both throwing a fireball,
-// the strong one followed by the super attack, and the hurt pose ("hbobo").
+// Idle, the plain attack (parameter::kAtt1) and the strong attack (parameter::kAtt2), both
+// throwing a fireball (message::kFireball), the strong one followed by the super attack
+// (message::kSuperBoom), and the hurt pose (parameter::kHbobo).
 std::shared_ptr<const engine::AnimatorController> HeroController();
-// Idle and a hammer blow ("kovka") that shows the sparks and rings the anvil.
+// Idle and a hammer blow (parameter::kKovka) that shows the sparks and rings the anvil.
 std::shared_ptr<const engine::AnimatorController> ForgeController();
-// A god at rest, its attack (on `attackParameter`) throwing its projectile, and its hurt
-// flicker ("abobo").
+// A god at rest, its attack (on `attackParameter`) throwing its projectile (message::kFireball),
+// and its hurt flicker (parameter::kAbobo).
 std::shared_ptr<const engine::AnimatorController> GodController(const std::string& picture,
                                                                const std::string& attackParameter);
 // An effect that is invisible until `parameter` flashes it for `seconds`; named state "Flash".

@@ -22,7 +22,8 @@ constexpr float kFigureY = kFigureHeight / 2;
 
 // The stage root standing on the board's top edge, with its backdrop.
 engine::GameObject& AddStage(engine::Scene& scene, const std::string& backdrop);
-game::HephaistosScripts& AddHero(engine::Scene& scene, engine::GameObject& stage);
+// `acrossStage`: where no god stands, his fireballs fly on over the whole stage.
+game::HephaistosScripts& AddHero(engine::Scene& scene, engine::GameObject& stage, bool acrossStage);
 void AddForgingHero(engine::Scene& scene, engine::GameObject& stage);
 // The eleven gods, inactive, each attacking on the shared timer image.
 void AddGods(engine::Scene& scene, engine::GameObject& stage, game::EnemySelector& selector, engine::Image& timer);

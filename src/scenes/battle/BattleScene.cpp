@@ -24,7 +24,7 @@ void AddItemPictures(engine::Scene& scene) {
 
 void AddFighters(engine::Scene& scene, bool gods) {
   auto& stage = AddStage(scene, gods ? "stage/hello" : "stage/arena");
-  game::HephaistosScripts& hero = AddHero(scene, stage);
+  game::HephaistosScripts& hero = AddHero(scene, stage, !gods);
 
   auto& canvas = scene.CreateObject("BattleCanvas");
   canvas.AddComponent<engine::Canvas>().sortingOrder = 4;
@@ -51,10 +51,9 @@ void AddFighters(engine::Scene& scene, bool gods) {
 
 }  // namespace
 
-void AddBattle(engine::Scene& scene) {
-  const std::string& kind = scene.name();
-  if (kind == "hello" || kind == "arena") AddFighters(scene, kind == "hello");
-  else if (kind == "extraction") AddForgingHero(scene, AddStage(scene, "stage/extraction"));
+void AddBattle(engine::Scene& scene, game::LevelKind kind) {
+  if (game::HeroFights(kind)) AddFighters(scene, kind == game::LevelKind::godBattle);
+  else if (kind == game::LevelKind::forge) AddForgingHero(scene, AddStage(scene, "stage/extraction"));
 }
 
 }  // namespace scenes

@@ -8,9 +8,12 @@
 #include "game/battle/HephaistosBuster.h"
 #include "game/battle/HephaistosScripts.h"
 #include "game/battle/SaveScripts.h"
+#include "game/battle/StageBehaviours.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/Tags.h"
 #include "scenes/battle/BattleAnimations.h"
 #include "scenes/battle/BattleParts.h"
-#include "scenes/battle/StageBehaviours.h"
 
 namespace scenes {
 
@@ -61,7 +64,7 @@ void AddBall(engine::GameObject& object, const std::string& picture, engine::Vec
   area.shape = engine::Collider2D::Shape::Circle;
   area.radius = kBallRadius;
   area.isTrigger = true;
-  auto& flight = object.AddComponent<Projectile>();
+  auto& flight = object.AddComponent<game::Projectile>();
   flight.velocity = velocity;
   flight.lifetime = lifetime;
 }
@@ -69,9 +72,9 @@ void AddBall(engine::GameObject& object, const std::string& picture, engine::Vec
 // The hero's fireball flies to the enemy's centre and ends there; in the arena, where no god
 // stands, it flies on through the demons until it has left the stage's right edge.
 engine::Template FireballTemplate(bool acrossStage) {
-  return {"Fireball", [acrossStage](engine::Scene& scene) -> engine::GameObject& {
-            auto& ball = scene.CreateObject("Fireball");
-            ball.tag = "Fireball";
+  return {game::object::kFireball, [acrossStage](engine::Scene& scene) -> engine::GameObject& {
+            auto& ball = scene.CreateObject(game::object::kFireball);
+            ball.tag = game::tag::kFireball;
             float end = acrossStage ? kStageWidth / 2 + kBallSize.x : kFigureX;
             float way = end + kFigureX - kThrowFrom.x;
             AddBall(ball, "fireball", {kFlightSpeed, 0}, way / kFlightSpeed);
@@ -91,16 +94,16 @@ T& Flash(engine::Scene& scene, const std::string& name, engine::GameObject& pare
 // The super attack: a flash over the enemy's side whose contact area is out only while it
 // flashes.
 engine::Animator& AddSuperBoom(engine::Scene& scene, engine::GameObject& stage) {
-  auto& boom = At(scene, "SuperBoom", stage, {kFigureX / 2, kFigureY, 0});
+  auto& boom = At(scene, game::object::kSuperBoom, stage, {kFigureX / 2, kFigureY, 0});
   AddSprite(boom, "superatt", {4, 2.3f}, kEffects).color.a = 0;
   auto& animator = boom.AddComponent<engine::Animator>();
-  animator.controller = FlashController("boomAtt", kSuperFlash);
+  animator.controller = FlashController(game::parameter::kBoomAtt, kSuperFlash);
   auto& area = At(scene, "SuperAttArea", boom, {});
-  area.tag = "SuperAtt";
+  area.tag = game::tag::kSuperAtt;
   area.AddComponent<engine::Rigidbody2D>().isKinematic = true;
   AddTrigger(area, {kFigureX + 2.5f, kFigureHeight});
   area.SetActive(false);
-  auto& during = boom.AddComponent<AreaDuringState>();
+  auto& during = boom.AddComponent<game::AreaDuringState>();
   during.animator = &animator;
   during.state = "Flash";
   during.area = &area;
@@ -122,7 +125,7 @@ constexpr GodMaker kGodMakers[game::kGodCount] = {
 
 engine::GameObject& AddStage(engine::Scene& scene, const std::string& backdrop) {
   auto& stage = scene.CreateObject("Stage");
-  stage.AddComponent<StagePlacement>().floorHeight = kFloorHeight;
+  stage.AddComponent<game::StagePlacement>().floorHeight = kFloorHeight;
   float height = kStageWidth * kPictureHeight / kPictureWidth;
   float floorUp = height * (kPictureHeight - kPictureFloor) / kPictureHeight;
   auto& back = At(scene, "Backdrop", stage, {0, height / 2 - floorUp, 0});
@@ -130,21 +133,23 @@ engine::GameObject& AddStage(engine::Scene& scene, const std::string& backdrop) 
   return stage;
 }
 
-game::HephaistosScripts& AddHero(engine::Scene& scene, engine::GameObject& stage) {
-  auto& hero = At(scene, "Hephaistos", stage, {-kFigureX, kFigureY, 0});
-  hero.tag = "Hephaistos";
+game::HephaistosScripts& AddHero(engine::Scene& scene, engine::GameObject& stage, bool acrossStage) {
+  auto& hero = At(scene, game::object::kHephaistos, stage, {-kFigureX, kFigureY, 0});
+  hero.tag = game::tag::kHephaistos;
   AddSprite(hero, "hero", {kHeroWidth, kFigureHeight}, kFigures);
   hero.AddComponent<engine::Animator>().controller = HeroController();
   AddTrigger(hero, {kHeroWidth * 0.75f, kFigureHeight});
   auto& target = At(scene, "Target", hero, kThrowFrom);
   auto& fireballs = At(scene, "Fireballs", stage, {});
-  Flash<game::HephaistosAtt>(scene, "HephaistosAtt", hero, {0.4f, 0, 0}, "superatt", {1.6f, 1.6f}, "gratt");
-  Flash<game::HSaveScript>(scene, "HSaveScript", hero, {0.3f, 0, 0}, "piece/shell", {1.4f, 1.4f}, "hsave");
+  Flash<game::HephaistosAtt>(scene, "HephaistosAtt", hero, {0.4f, 0, 0}, "superatt", {1.6f, 1.6f},
+                             game::parameter::kGratt);
+  Flash<game::HSaveScript>(scene, "HSaveScript", hero, {0.3f, 0, 0}, "piece/shell", {1.4f, 1.4f},
+                           game::parameter::kHsave);
 
   auto& scripts = hero.AddComponent<game::HephaistosScripts>();
   scripts.superBoom = &AddSuperBoom(scene, stage);
   scripts.target = &target;
-  scripts.fireBallPrefub = FireballTemplate(scene.name() == "arena");
+  scripts.fireBallPrefub = FireballTemplate(acrossStage);
   scripts.parent = &fireballs;
   return scripts;
 }
@@ -154,9 +159,9 @@ void AddForgingHero(engine::Scene& scene, engine::GameObject& stage) {
   AddSprite(hero, "hero", {kHeroWidth, kFigureHeight}, kFigures);
   auto& animator = hero.AddComponent<engine::Animator>();
   animator.controller = ForgeController();
-  auto& sparks = At(scene, "KovkaEff", hero, {1.1f, -0.4f, 0});
+  auto& sparks = At(scene, game::object::kKovkaEff, hero, {1.1f, -0.4f, 0});
   AddSprite(sparks, "particle/gold", {0.9f, 0.9f}, kEffects);
-  sparks.AddComponent<ShowFor>().seconds = kFlash;
+  sparks.AddComponent<game::ShowFor>().seconds = kFlash;
   sparks.SetActive(false);
   auto& buster = hero.AddComponent<game::HephaistosBuster>();
   buster.animatorPers = &animator;
@@ -165,7 +170,7 @@ void AddForgingHero(engine::Scene& scene, engine::GameObject& stage) {
 
 void AddGods(engine::Scene& scene, engine::GameObject& stage, game::EnemySelector& selector, engine::Image& timer) {
   Flash<game::SaveScripts>(scene, "SaveScripts", stage, {kFigureX - 0.9f, kFigureY, 0}, "piece/armor",
-                           {1.3f, 1.3f}, "save");
+                           {1.3f, 1.3f}, game::parameter::kSave);
   for (int level = 0; level < game::kGodCount; ++level) {
     std::string name = game::GodTag(level);
     auto& object = At(scene, name, stage, {kFigureX, kFigureY, 0});
@@ -178,11 +183,11 @@ void AddGods(engine::Scene& scene, engine::GameObject& stage, game::EnemySelecto
     animator.controller = GodController(picture, god.members().attackParameter);
     god.filTimeAtt = &timer;
 
-    auto& ball = At(scene, "EnemyFireball", object, kGodThrowFrom);
-    ball.tag = "EnemyFireball";
+    auto& ball = At(scene, game::object::kEnemyFireball, object, kGodThrowFrom);
+    ball.tag = game::tag::kEnemyFireball;
     AddBall(ball, "enemyfireball", {-kFlightSpeed, 0}, kEnemyFlight);
-    auto& flight = *ball.GetComponent<Projectile>();
-    flight.hitTag = "Hephaistos";
+    auto& flight = *ball.GetComponent<game::Projectile>();
+    flight.hitTag = game::tag::kHephaistos;
     flight.reused = true;
     flight.home = kGodThrowFrom;
     ball.SetActive(false);

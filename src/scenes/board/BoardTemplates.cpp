@@ -6,6 +6,7 @@
 #include "engine/Graphics.h"
 #include "game/board/Dot.h"
 #include "game/board/_BackgroundTail.h"
+#include "game/names/AnimatorParameters.h"
 
 namespace scenes {
 
@@ -51,7 +52,7 @@ std::shared_ptr<const engine::AnimatorController> PieceController() {
   engine::AnimationClip idle{"idle", 1, true, {}, {}, {}, {}};
   engine::AnimationClip over{"over", 0.5f, false, {}, {}, {{0, 1}, {0.5f, 0}}, {{0, 1}, {0.5f, 1.4f}}};
   controller->states = {idle, over};
-  controller->transitions = {{"", "over", "over", true, false}};
+  controller->transitions = {{"", "over", game::parameter::kOver, true, false}};
   return controller;
 }
 

@@ -7,6 +7,8 @@
 #include "game/board/HitManger.h"
 #include "game/board/WorldReader.h"
 #include "game/board/_Board.h"
+#include "game/names/SceneNames.h"
+#include "game/names/Tags.h"
 #include "scenes/board/BoardTemplates.h"
 
 namespace scenes {
@@ -40,7 +42,7 @@ void ShowFault(engine::Scene& scene, const std::vector<std::string>& faults) {
   back.transform.localPosition = {0, -170, 0};
   back.AddComponent<engine::RectTransform>().size = {300, 90};
   back.AddComponent<engine::Image>().sprite = "button";
-  back.AddComponent<engine::Button>().AddListener([&engine = scene.engine()] { engine.LoadScene("Main"); });
+  back.AddComponent<engine::Button>().AddListener([&engine = scene.engine()] { engine.LoadScene(game::scene::kMain); });
   auto& label = scene.CreateObject("Label", &back);
   label.AddComponent<engine::RectTransform>().size = {300, 90};
   auto& caption = label.AddComponent<engine::Text>();
@@ -66,9 +68,10 @@ void AddLevelBoard(engine::Scene& scene, const GameConfig& config, const BoardSc
   BoardTemplates t = MakeBoardTemplates(*read.world);
 
   auto& boardObject = scene.CreateObject("Board");
-  boardObject.tag = "board";
+  boardObject.tag = game::tag::kBoard;
   auto& board = boardObject.AddComponent<game::_Board>();
   board.world = read.world;
+  board.levelKind = values.kind;
   board.level = values.level;
   board.width = values.width;
   board.heigth = values.heigth;

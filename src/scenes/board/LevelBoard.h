@@ -5,12 +5,14 @@
 
 #include "engine/Scene.h"
 #include "game/GameConfig.h"
+#include "game/board/LevelKind.h"
 #include "game/board/TileType.h"
 
 namespace scenes {
 
 // A level scene's own board values, used when the level data has no entry for the level.
 struct BoardSceneValues {
+  game::LevelKind kind = game::LevelKind::practice;
   int level = 0;
   int width = 7;
   int heigth = 7;

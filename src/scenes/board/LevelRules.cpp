@@ -13,6 +13,9 @@
 #include "game/rules/GoalManager.h"
 #include "game/rules/GoalPanel.h"
 #include "game/rules/ScoreManager.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/SceneNames.h"
+#include "game/presentation/RowLayout.h"
 #include "scenes/common/MenuUi.h"
 #include "scenes/common/ServiceObjects.h"
 
@@ -25,22 +28,6 @@ constexpr float kScreenWidth = 720;
 constexpr float kScreenHeight = 1280;
 constexpr float kFadeAlpha = 0.85f;
 constexpr engine::Color kInk{0.23f, 0.14f, 0.07f, 1};  // text on the parchment panels
-
-// Lays its children out side by side around its centre, as the goal rows need however many
-// goals a level has.
-class RowLayout : public engine::Behaviour {
- public:
-  float spacing = kPanelWidth;
-  void Update() override {
-    auto children = transform().children();
-    if (children.empty()) return;
-    float x = -spacing * static_cast<float>(children.size() - 1) / 2;
-    for (engine::GameObject* child : children) {
-      child->transform.localPosition = {x, 0, 0};
-      x += spacing;
-    }
-  }
-};
 
 engine::Image& Picture(engine::GameObject& object, const std::string& sprite, bool takesPointer = false) {
   auto& image = object.AddComponent<engine::Image>();
@@ -59,7 +46,7 @@ engine::Text& Label(engine::GameObject& object, const std::string& text, int fon
 
 engine::GameObject& Row(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float x, float y) {
   auto& row = ui::Element(scene, parent, name, {x, y}, {kPanelWidth, kPanelWidth});
-  row.AddComponent<RowLayout>();
+  row.AddComponent<game::RowLayout>().spacing = kPanelWidth;
   return row;
 }
 
@@ -87,8 +74,8 @@ engine::Template PanelTemplate(const std::string& name) {
           }};
 }
 
-// A panel that leaves with "Out" (fading, then gone from the screen and from the pointer) and
-// with "GameOver" fades back in as the level closes.
+// A panel that leaves with parameter::kOut (fading, then gone from the screen and from the
+// pointer) and with parameter::kGameOver fades back in as the level closes.
 std::shared_ptr<const engine::AnimatorController> PanelController() {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->defaultState = "Shown";
@@ -96,7 +83,8 @@ std::shared_ptr<const engine::AnimatorController> PanelController() {
   engine::AnimationClip out{"Out", 0.5f, false, {}, {}, {{0, kFadeAlpha}, {0.5f, 0}}, {{0, 1}, {0.45f, 1}, {0.5f, 0}}};
   engine::AnimationClip gameOver{"GameOver", 1, false, {}, {}, {{0, 0}, {1, kFadeAlpha}}, {{0, 1}}};
   controller->states = {shown, out, gameOver};
-  controller->transitions = {{"", "Out", "Out", true, false}, {"", "GameOver", "GameOver", true, false}};
+  controller->transitions = {{"", "Out", game::parameter::kOut, true, false},
+                             {"", "GameOver", game::parameter::kGameOver, true, false}};
   return controller;
 }
 
@@ -114,9 +102,8 @@ engine::GameObject& ResultPanel(engine::Scene& scene, const std::string& name, e
 
 }  // namespace
 
-void AddLevelRules(engine::Scene& scene) {
-  const std::string& kind = scene.name();
-  bool rewards = kind == "arena" || kind == "extraction";
+void AddLevelRules(engine::Scene& scene, game::LevelKind kind) {
+  bool rewards = game::PaysReward(kind);
   AddAdverts(scene);
 
   auto& hud = scene.CreateObject("RulesCanvas");
@@ -145,7 +132,7 @@ void AddLevelRules(engine::Scene& scene) {
   goals.winPrefub = PanelTemplate("WinPanel");
   goals.goalGameParent = &goalGame;
 
-  if (kind == "extraction") {
+  if (kind == game::LevelKind::forge) {
     auto& forge = ui::Element(scene, hud, "ForgeBar", {-50, -560}, {300, 60});
     Picture(forge, "bar/frame");
     auto& fill = Picture(ui::Element(scene, forge, "FilKovka", {0, 0}, {280, 44}), "bar/forge");
@@ -203,7 +190,7 @@ void AddLevelRules(engine::Scene& scene) {
 
   auto& backObject = scene.CreateObject("BackToSplash");
   auto& back = backObject.AddComponent<game::BackToSplash>();
-  back.scenToLoad = "Main";
+  back.scenToLoad = game::scene::kMain;
   ButtonFor(scene, "BackToSplash.WinOK", youWin, -80, back, &game::BackToSplash::WinOK, "OK");
   ButtonFor(scene, "BackToSplash.LoseOK", tryAgain, -80, back, &game::BackToSplash::LoseOK, "OK");
 }

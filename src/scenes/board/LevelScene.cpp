@@ -13,9 +13,9 @@ void AddLevelScene(engine::Scene& scene, const GameConfig& config, const BoardSc
   AddSceneServices(scene, config);
   AddSoundManager(scene);
   AddLevelBoard(scene, config, values);
-  AddLevelRules(scene);
+  AddLevelRules(scene, values.kind);
   AddLevelManager(scene);
-  AddBattle(scene);
+  AddBattle(scene, values.kind);
   AddTutorial(scene);
 }
 

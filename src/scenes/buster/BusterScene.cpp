@@ -11,6 +11,7 @@ void BuildBuster(engine::Scene& scene, const GameConfig& config) {
   AddSceneServices(scene, config);
   AddSoundManager(scene);
   BoardSceneValues values;
+  values.kind = game::LevelKind::practice;
   values.dots = {"sword", "kick", "armor", "shell", "fun"};
   values.scoreGoals = {1000};
   AddLevelBoard(scene, config, values);

@@ -1,4 +1,5 @@
 #include "game/localisation/LocalizationUIText.h"
+#include "game/names/SceneNames.h"
 #include "scenes/common/MenuUi.h"
 #include "scenes/common/Navigation.h"
 #include "scenes/common/TutorialParts.h"
@@ -26,10 +27,10 @@ void AddMenu(engine::Scene& scene, engine::GameObject& canvas, game::Tutorial& t
   ui::Picture(scene, sound, "SoundIcon", "icon/sound", {-160, 0}, {60, 60});
   tutorial.soundText = &ui::LocalLabel(scene, sound, "on", {30, 0}, {320, 84}, 34, ui::kLight);
 
-  auto& leave = AddMainScene(scene, "MainScene", "Main");
+  auto& leave = AddMainScene(scene, "MainScene", game::scene::kMain);
   ui::TextButton(scene, window, "MainScene.PlayOne", "menu.leave", {0, -70}, {420, 96},
                  ui::Call(leave, &game::MainScene::PlayOne));
-  if (scene.name() == "hello") ui::LocalLabel(scene, window, "menu.leaveCost", {0, -145}, {520, 50}, 26);
+  if (scene.name() == game::scene::kHello) ui::LocalLabel(scene, window, "menu.leaveCost", {0, -145}, {520, 50}, 26);
   ui::TextButton(scene, window, "Tutorial.QuitExit", "menu.quit", {0, -250}, {420, 96},
                  ui::Call(tutorial, &T::QuitExit));
   tutorial.menuPanel = &shade;

@@ -2,7 +2,10 @@
 
 #include "engine/Animator.h"
 #include "game/localisation/LocalizationUIText.h"
+#include "game/meta/HintPlaces.h"
 #include "game/meta/save.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/Messages.h"
 #include "scenes/common/MenuUi.h"
 #include "scenes/common/SceneLookup.h"
 #include "scenes/common/TutorialParts.h"
@@ -15,43 +18,22 @@ namespace {
 constexpr engine::Vector2 kAtForge{-30, -330};
 constexpr engine::Vector2 kAtInventory{170, -190};
 
-class HintPlaces : public engine::Behaviour {
- public:
-  engine::ObjectHandle hint;
-  engine::ObjectHandle counters;
-
-  void Awake() override {
-    OnMessage("PointForge", [this] { Place(kAtForge); });
-    OnMessage("PointInventory", [this] { Place(kAtInventory); });
-    OnMessage("ShowCounters", [this] { ShowCounters(true); });
-    OnMessage("HideCounters", [this] { ShowCounters(false); });
-  }
-
- private:
-  void Place(engine::Vector2 at) {
-    if (auto* h = hint.get()) h->transform.localPosition = {at.x, at.y, 0};
-  }
-  void ShowCounters(bool shown) {
-    if (auto* c = counters.get()) c->SetActive(shown);
-  }
-};
-
 // The hub's hint animation: the counters light up from step four to five; the finger points at
 // the forge at the end of the tutorial and at the inventory after the first win; the end of the
 // tutorial is written to the save file.
 std::shared_ptr<const engine::AnimatorController> HintAnimation() {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->defaultState = "Idle";
-  controller->states = {{"Idle", 1, true, {{0, "HideCounters"}}, {}, {}, {}},
-                        {"Counters", 0.8f, true, {{0, "ShowCounters"}}, {}, {}, {}},
-                        {"Forge", 0.8f, true, {{0, "PointForge"}}, {}, {}, {}},
-                        {"Inventory", 0.8f, true, {{0, "PointInventory"}}, {}, {}, {}},
-                        {"Done", 0.8f, true, {{0, "savel"}}, {}, {}, {}}};
-  controller->transitions = {{"Idle", "Counters", "OnTut", true, false},
-                             {"Counters", "Idle", "OffTut", true, false},
-                             {"Idle", "Forge", "KuzTut", true, false},
-                             {"Idle", "Inventory", "InvTut", true, false},
-                             {"Forge", "Done", "OffTut2", true, false}};
+  controller->states = {{"Idle", 1, true, {{0, game::message::kHideCounters}}, {}, {}, {}},
+                        {"Counters", 0.8f, true, {{0, game::message::kShowCounters}}, {}, {}, {}},
+                        {"Forge", 0.8f, true, {{0, game::message::kPointForge}}, {}, {}, {}},
+                        {"Inventory", 0.8f, true, {{0, game::message::kPointInventory}}, {}, {}, {}},
+                        {"Done", 0.8f, true, {{0, game::message::kSavel}}, {}, {}, {}}};
+  controller->transitions = {{"Idle", "Counters", game::parameter::kOnTut, true, false},
+                             {"Counters", "Idle", game::parameter::kOffTut, true, false},
+                             {"Idle", "Forge", game::parameter::kKuzTut, true, false},
+                             {"Idle", "Inventory", game::parameter::kInvTut, true, false},
+                             {"Forge", "Done", game::parameter::kOffTut2, true, false}};
   return controller;
 }
 
@@ -60,7 +42,7 @@ std::shared_ptr<const engine::AnimatorController> FingerPulse() {
   controller->defaultState = "Still";
   controller->states = {{"Still", 1, true, {}, {}, {}, {}},
                         {"Olimp", 0.8f, true, {}, {}, {}, {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}}};
-  controller->transitions = {{"", "Olimp", "olimtut", true, false}};
+  controller->transitions = {{"", "Olimp", game::parameter::kOlimtut, true, false}};
   return controller;
 }
 
@@ -108,9 +90,11 @@ void AddHubTutorial(engine::Scene& scene, game::Tutorial& tutorial) {
   auto& animator = holder.AddComponent<engine::Animator>();
   animator.controller = HintAnimation();
   tutorial.nomanyAnim = &animator;
-  auto& places = holder.AddComponent<HintPlaces>();
+  auto& places = holder.AddComponent<game::HintPlaces>();
   places.hint = tutorial.image2;
   places.counters = &counters;
+  places.atForge = kAtForge;
+  places.atInventory = kAtInventory;
   holder.AddComponent<game::save>();
 
   // The forge's and the map's fingers lie on their panels, beneath what opens over them.

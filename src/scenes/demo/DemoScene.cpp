@@ -1,57 +1,12 @@
 #include "scenes/demo/DemoScene.h"
 
-#include <string>
-
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
 #include "engine/Graphics.h"
 #include "engine/Physics.h"
+#include "game/demo/DemoCounter.h"
+#include "game/demo/DemoTarget.h"
 #include "scenes/common/SceneServices.h"
 
 namespace scenes {
-
-namespace {
-
-class DemoCounter : public engine::Behaviour {
- public:
-  int clicks = 0;
-  int presses = 0;
-  int ticks = 0;
-  int contacts = 0;
-  engine::Ref<engine::Text> label;
-
-  const char* DumpName() const override { return "DemoCounter"; }
-  void Fields(engine::FieldVisitor& v) const override {
-    v("clicks", clicks)("presses", presses)("ticks", ticks)("contacts", contacts)("label", label);
-  }
-  void Start() override { StartSequence(TickCo()); }
-  void Click() {
-    ++clicks;
-    if (label) label->text = std::to_string(clicks);
-    engine().log.Write("click");
-  }
-
- private:
-  engine::Sequence TickCo() {
-    for (;;) {
-      co_await engine::Seconds{0.5f};
-      ++ticks;
-    }
-  }
-};
-
-class DemoTarget : public engine::Behaviour {
- public:
-  engine::Ref<DemoCounter> counter;
-  void OnMouseDown() override {
-    if (counter) ++counter->presses;
-  }
-  void OnTriggerEnter2D(engine::Collider2D&) override {
-    if (counter) ++counter->contacts;
-  }
-};
-
-}  // namespace
 
 void BuildDemo(engine::Scene& scene, const GameConfig& config) {
   AddSceneServices(scene, config);
@@ -63,13 +18,13 @@ void BuildDemo(engine::Scene& scene, const GameConfig& config) {
   canvas.AddComponent<engine::Canvas>();
 
   auto& counterObject = scene.CreateObject("Counter");
-  auto& counter = counterObject.AddComponent<DemoCounter>();
+  auto& counter = counterObject.AddComponent<game::DemoCounter>();
 
   auto& button = scene.CreateObject("DemoCounter.Click", &canvas);
   button.transform.localPosition = {0, -400, 0};
   button.AddComponent<engine::RectTransform>().size = {300, 100};
   button.AddComponent<engine::Image>().sprite = "button";
-  button.AddComponent<engine::Button>().AddListener([ref = engine::Ref<DemoCounter>(&counter)] {
+  button.AddComponent<engine::Button>().AddListener([ref = engine::Ref<game::DemoCounter>(&counter)] {
     if (ref) ref->Click();
   });
   auto& label = scene.CreateObject("Label", &button);
@@ -84,7 +39,7 @@ void BuildDemo(engine::Scene& scene, const GameConfig& config) {
   target.AddComponent<engine::PointerArea>();
   auto& area = target.AddComponent<engine::Collider2D>();
   area.isTrigger = true;
-  target.AddComponent<DemoTarget>().counter = &counter;
+  target.AddComponent<game::DemoTarget>().counter = &counter;
 
   auto& ball = scene.CreateObject("Ball");
   ball.transform.localPosition = {0, 6, 0};

@@ -6,6 +6,7 @@ namespace scenes {
 
 void BuildExtraction(engine::Scene& scene, const GameConfig& config) {
   BoardSceneValues values;
+  values.kind = game::LevelKind::forge;
   values.level = 11;
   values.dots = {"armor", "sword", "kick", "shell"};
   values.scoreGoals = {1000};

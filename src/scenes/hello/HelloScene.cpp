@@ -6,6 +6,7 @@ namespace scenes {
 
 void BuildHello(engine::Scene& scene, const GameConfig& config) {
   BoardSceneValues values;
+  values.kind = game::LevelKind::godBattle;
   values.level = 0;
   values.dots = {"sword", "kick", "armor", "shell", "fun"};
   values.scoreGoals = {1000};

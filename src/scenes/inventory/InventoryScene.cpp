@@ -4,15 +4,16 @@
 #include <string>
 
 #include "game/meta/LevelMain.h"
+#include "game/names/SceneNames.h"
 #include "game/save/ActiveField.h"
 #include "game/save/InventoryManager.h"
 #include "game/save/Item.h"
+#include "game/save/PickMarker.h"
 #include "scenes/SoundBoard.h"
 #include "scenes/common/MenuUi.h"
 #include "scenes/common/Navigation.h"
 #include "scenes/common/SceneServices.h"
 #include "scenes/common/TutorialObjects.h"
-#include "scenes/inventory/PickMarker.h"
 
 namespace scenes {
 
@@ -120,14 +121,14 @@ void BuildInventory(engine::Scene& scene, const GameConfig& config) {
                  ui::Call(manager, &game::InventoryManager::AddItem));
   ui::TextButton(scene, window, "InventoryManager.DeleteItem", "inventory.remove", {140, -270}, {250, 92},
                  ui::Call(manager, &game::InventoryManager::DeleteItem));
-  auto& marker = managerObject.AddComponent<PickMarker>();
+  auto& marker = managerObject.AddComponent<game::PickMarker>();
   marker.manager = &manager;
   marker.ring = &ring.gameObject();
   marker.caption = &ui::Label(scene, window, "PickedName", {0, -175}, {560, 50}, 32);
   for (size_t i = 0; i < kCatalogue.size(); ++i)
     marker.captions.emplace_back(items.transform.children()[i], kCatalogue[i].key);
 
-  auto& back = AddMainScene(scene, "MainScene", "Main");
+  auto& back = AddMainScene(scene, "MainScene", game::scene::kMain);
   ui::TextButton(scene, window, "MainScene.PlayOne", "common.back", {0, -378}, {280, 84},
                  ui::Call(back, &game::MainScene::PlayOne));
   AddTutorial(scene);

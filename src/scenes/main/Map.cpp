@@ -1,5 +1,6 @@
 #include "game/meta/ConfurmPanel.h"
 #include "game/meta/LevelButton.h"
+#include "game/names/SceneNames.h"
 #include "scenes/common/MenuUi.h"
 #include "scenes/main/MainParts.h"
 
@@ -28,7 +29,7 @@ game::ConfurmPanel& AddConfurmPanel(engine::Scene& scene) {
   auto& shade = ui::Panel(scene, canvas, "ConfurmPanel", "panel/dark", {0, 0}, {720, 1280});
   shade.GetComponent<engine::Image>()->color.a = 0.6f;
   auto& panel = shade.AddComponent<game::ConfurmPanel>();
-  panel.levelTOLoad = "hello";
+  panel.levelTOLoad = game::scene::kHello;
   auto& window = ui::Panel(scene, shade, "Window", "panel", {0, 0}, {600, 600});
   ui::LocalLabel(scene, window, "map.title", {0, 220}, {480, 70}, 34);
   ui::LocalLabel(scene, window, "confirm.stars", {-100, 120}, {220, 50}, 32, ui::kInk, engine::TextAlign::Left);

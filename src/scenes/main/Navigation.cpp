@@ -1,5 +1,7 @@
+#include "game/board/LevelKind.h"
 #include "game/meta/MainScene.h"
 #include "game/meta/NoMoney.h"
+#include "game/names/SceneNames.h"
 #include "game/services/GooglePlayLeaderboard.h"
 #include "scenes/common/MenuUi.h"
 #include "scenes/common/Navigation.h"
@@ -25,10 +27,10 @@ void UseNoMoney(engine::Scene& scene, game::MainScene& copy) {
 }  // namespace
 
 void BuildNavigation(engine::Scene& scene) {
-  auto& inventory = AddMainScene(scene, "MainScene (inventory)", "InventoryNew");
-  auto& forge = AddMainScene(scene, "MainScene (forge)", "extraction");
-  auto& arena = AddMainScene(scene, "MainScene (arena)", "arena");
-  auto& battle = AddMainScene(scene, "MainScene (battle)", "hello");
+  auto& inventory = AddMainScene(scene, "MainScene (inventory)", game::scene::kInventoryNew);
+  auto& forge = AddMainScene(scene, "MainScene (forge)", game::scene::kExtraction);
+  auto& arena = AddMainScene(scene, "MainScene (arena)", game::scene::kArena);
+  auto& battle = AddMainScene(scene, "MainScene (battle)", game::scene::kHello);
   forge.panelKuznya = FindInScene(scene, "PanelKuznya");
   forge.panelKuznya2 = FindInScene(scene, "PanelKuznya2");
   UseNoMoney(scene, forge);
@@ -44,8 +46,8 @@ void BuildNavigation(engine::Scene& scene) {
                  ui::Call(forge, &game::MainScene::KuznyaGet));
   ui::TextButton(scene, canvas, "MainScene.KuznyaGet2", "forge.bombs", {110, -285}, {200, 100},
                  ui::Call(forge, &game::MainScene::KuznyaGet2));
-  ui::TextButton(scene, canvas, "MainScene.Arena(23)", "hub.arena", {0, -410}, {420, 100},
-                 ui::Call(arena, &game::MainScene::Arena, 23));
+  ui::TextButton(scene, canvas, "MainScene.Arena(" + std::to_string(game::kArenaLevel) + ")", "hub.arena",
+                 {0, -410}, {420, 100}, ui::Call(arena, &game::MainScene::Arena, game::kArenaLevel));
   if (auto* board = FindInScene(scene, "GooglePlayLeaderboard"))
     if (auto* leaderboard = board->GetComponent<game::GooglePlayLeaderboard>())
       ui::TextButton(scene, canvas, "GooglePlayLeaderboard.ShowLeaderboardsUI", "hub.leaderboard", {0, -540},

@@ -2,22 +2,25 @@
 
 #include "engine/Animator.h"
 #include "game/meta/NoMoney.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/Messages.h"
+#include "game/presentation/PanelSwitch.h"
 #include "scenes/common/MenuUi.h"
-#include "scenes/common/PanelSwitch.h"
 #include "scenes/main/MainParts.h"
 
 namespace scenes::main {
 
 namespace {
 
-// "NMon" pops the panel in, "NMoff" takes it away.
+// parameter::kNMon pops the panel in, parameter::kNMoff takes it away.
 std::shared_ptr<const engine::AnimatorController> NoMoneyAnimation() {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->defaultState = "Hidden";
-  engine::AnimationClip shown{"Shown", 0.2f, false, {{0, "ShowPanel"}}, {}, {}, {{0, 0.8f}, {0.2f, 1}}};
-  engine::AnimationClip hidden{"Hidden", 0.1f, false, {{0, "HidePanel"}}, {}, {}, {}};
+  engine::AnimationClip shown{"Shown", 0.2f, false, {{0, game::message::kShowPanel}}, {}, {}, {{0, 0.8f}, {0.2f, 1}}};
+  engine::AnimationClip hidden{"Hidden", 0.1f, false, {{0, game::message::kHidePanel}}, {}, {}, {}};
   controller->states = {shown, hidden};
-  controller->transitions = {{"", "Shown", "NMon", true, false}, {"", "Hidden", "NMoff", true, false}};
+  controller->transitions = {{"", "Shown", game::parameter::kNMon, true, false},
+                             {"", "Hidden", game::parameter::kNMoff, true, false}};
   return controller;
 }
 
@@ -33,7 +36,7 @@ void BuildNoMoney(engine::Scene& scene) {
 
   auto& shade = ui::Panel(scene, holder, "NoMoneyPanel", "panel/dark", {0, 0}, {720, 1280});
   shade.GetComponent<engine::Image>()->color.a = 0.6f;
-  holder.AddComponent<PanelSwitch>().panel = &shade;
+  holder.AddComponent<game::PanelSwitch>().panel = &shade;
   auto& window = ui::Panel(scene, shade, "Window", "panel", {0, 0}, {600, 520});
   ui::LocalLabel(scene, window, "nomoney.title", {0, 180}, {520, 70}, 44);
   ui::Label(scene, window, "NoMoneyText", {0, 60}, {520, 150}, 32);

@@ -1,5 +1,6 @@
 #include "scenes/splash/SplashScene.h"
 
+#include "game/names/SceneNames.h"
 #include "scenes/SoundBoard.h"
 #include "scenes/common/MenuUi.h"
 #include "scenes/common/Navigation.h"
@@ -13,7 +14,7 @@ void BuildSplash(engine::Scene& scene, const GameConfig& config) {
   AddSoundManager(scene);
   AddLeaderboard(scene);
   AddAdverts(scene);
-  auto& toMain = AddMainScene(scene, "MainScene", "Main");
+  auto& toMain = AddMainScene(scene, "MainScene", game::scene::kMain);
 
   auto& canvas = ui::Canvas(scene, "Canvas");
   ui::Picture(scene, canvas, "Background", "background/splash", {0, 0}, {720, 1280});

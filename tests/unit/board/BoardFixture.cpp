@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 
+#include "unit/board/LevelScenes.h"
 #include "unit/common/BoardInvariants.h"
 
 #include <fstream>
@@ -42,9 +43,11 @@ void BoardTest::Play(const std::string& scene, nlohmann::json level,
   std::ofstream(folder_ / "world.json") << world.dump();
   GameConfig config;
   config.worldFile = folder_ / "world.json";
-  engine.RegisterScene(scene, [config, extras](engine::Scene& s) {
+  scenes::BoardSceneValues values;
+  values.kind = LevelKindOf(scene);
+  engine.RegisterScene(scene, [config, values, extras](engine::Scene& s) {
     scenes::AddSoundManager(s);
-    scenes::AddLevelBoard(s, config, {});
+    scenes::AddLevelBoard(s, config, values);
     if (extras) extras(s);
   });
   engine.settings.SetInt("Current Level", 0);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "unit/board/LevelScenes.h"
 #include "unit/common/BoardInvariants.h"
 #include "game/board/_Board.h"
 #include "scenes/SoundBoard.h"
@@ -35,9 +36,11 @@ class Bot {
  public:
   Bot(uint64_t seed, int level) : engine_{engine::EngineOptions{seed, {}, true}}, dice_(seed * 100 + level) {
     GameConfig config;
-    engine_.RegisterScene(SceneOf(level), [config](engine::Scene& s) {
+    scenes::BoardSceneValues values;
+    values.kind = LevelKindOf(SceneOf(level));
+    engine_.RegisterScene(SceneOf(level), [config, values](engine::Scene& s) {
       scenes::AddSoundManager(s);
-      scenes::AddLevelBoard(s, config, {});
+      scenes::AddLevelBoard(s, config, values);
     });
     engine_.settings.SetInt("Current Level", level);
     engine_.LoadSceneNow(SceneOf(level));

@@ -8,13 +8,13 @@
 #include "engine/Graphics.h"
 #include "game/save/InventoryManager.h"
 
-namespace scenes {
+namespace game {
 
 // Rings the item view or slot that the inventory has picked and names its item, so the player
 // sees what Take and Remove act on.
 class PickMarker : public engine::Behaviour {
  public:
-  engine::Ref<game::InventoryManager> manager;
+  engine::Ref<InventoryManager> manager;
   engine::ObjectHandle ring;
   engine::Ref<engine::Text> caption;
   std::vector<std::pair<engine::ObjectHandle, std::string>> captions;  // item view, name key
@@ -22,4 +22,4 @@ class PickMarker : public engine::Behaviour {
   void Update() override;
 };
 
-}  // namespace scenes
+}  // namespace game

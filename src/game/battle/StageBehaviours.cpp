@@ -1,12 +1,12 @@
-#include "scenes/battle/StageBehaviours.h"
+#include "game/battle/StageBehaviours.h"
 
 #include "engine/Physics.h"
 #include "game/board/_Board.h"
 
-namespace scenes {
+namespace game {
 
 void StagePlacement::Start() {
-  auto* board = FindObjectOfType<game::_Board>();
+  auto* board = FindObjectOfType<_Board>();
   if (!board) return;
   float top = static_cast<float>(board->heigth) - 0.5f;
   transform().SetPosition({static_cast<float>(board->width - 1) / 2, top + floorHeight, 0});
@@ -45,4 +45,4 @@ void ShowFor::OnEnable() {
   Invoke([this] { gameObject().SetActive(false); }, seconds);
 }
 
-}  // namespace scenes
+}  // namespace game

@@ -1,17 +1,17 @@
-#include "scenes/inventory/PickMarker.h"
+#include "game/save/PickMarker.h"
 
 #include "game/localisation/LocalizationManager.h"
 #include "game/save/ActiveField.h"
 #include "game/save/Item.h"
 
-namespace scenes {
+namespace game {
 
 namespace {
 
 // The item a picked object stands for: the view itself, or the view in a picked slot.
 const engine::GameObject* ItemView(const engine::GameObject& picked) {
-  if (picked.GetComponent<game::Item>()) return &picked;
-  if (auto* slot = picked.GetComponent<game::ActiveField>())
+  if (picked.GetComponent<Item>()) return &picked;
+  if (auto* slot = picked.GetComponent<ActiveField>())
     if (auto* item = slot->activeItem.get()) return &item->gameObject();
   return nullptr;
 }
@@ -28,10 +28,10 @@ void PickMarker::Update() {
   if (!caption) return;
   std::string name;
   const engine::GameObject* view = shown ? ItemView(*picked) : nullptr;
-  auto* texts = game::LocalizationManager::Instance();
+  auto* texts = LocalizationManager::Instance();
   for (const auto& [object, key] : captions)
     if (view && object.get() == view && texts) name = texts->GetText(key);
   caption->text = name;
 }
 
-}  // namespace scenes
+}  // namespace game

@@ -1,4 +1,4 @@
-// Scene data of the battle stage that moves or shows its objects.
+// The battle stage's behaviours that move or show its objects.
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 
-namespace scenes {
+namespace game {
 
 // Stands the stage on the board's top edge, centred over it, whatever the level's board size.
 class StagePlacement : public engine::Behaviour {
@@ -58,4 +58,4 @@ class ShowFor : public engine::Behaviour {
   void OnEnable() override;
 };
 
-}  // namespace scenes
+}  // namespace game
