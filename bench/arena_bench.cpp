@@ -65,8 +65,8 @@ void ArenaStage(benchmark::State& state) {
     ++frames;
   }
   state.counters["bodies"] = static_cast<double>(engine.physics().BodyCount());
-  state.counters["steps/frame"] = (engine.clock.fixedTime - stepsBefore) / engine::GameClock::fixedDeltaTime /
-                                  static_cast<double>(frames);
+  state.counters["steps/frame"] =
+      (engine.clock.fixedTime - stepsBefore) / engine::GameClock::fixedDeltaTime / static_cast<double>(frames);
 }
 BENCHMARK(ArenaStage)->Unit(benchmark::kMicrosecond);
 

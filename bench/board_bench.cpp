@@ -121,7 +121,8 @@ void BM_WholeCascade(benchmark::State& state) {
   std::vector<int> runs;
   for (auto _ : state) {
     level.DestroyBottomRow();
-    for (size_t f = 0; level.board().currentState != game::GameState::move || level.engine().LiveSequenceCount() > 0; ++f) {
+    for (size_t f = 0; level.board().currentState != game::GameState::move || level.engine().LiveSequenceCount() > 0;
+         ++f) {
       auto start = std::chrono::steady_clock::now();
       level.engine().Frame(kFrame);
       double took = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();

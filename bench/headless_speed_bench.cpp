@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
@@ -27,7 +27,8 @@ class Session {
     std::filesystem::remove_all(dir_);
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1, dir_, true});
     scenes::RegisterScenes(*engine_, GameConfig{});
-    engine_->RegisterScene("Store", [](engine::Scene& s) { s.CreateObject("GameData").AddComponent<game::GameData>(); });
+    engine_->RegisterScene("Store",
+                           [](engine::Scene& s) { s.CreateObject("GameData").AddComponent<game::GameData>(); });
     engine_->LoadSceneNow("Store");
     bot_ = std::make_unique<testbots::SwipeBot>(*engine_, [this](int n) { Frames(n); });
     Start();

@@ -17,8 +17,7 @@ namespace fs = std::filesystem;
 game::SaveData FullRecord() {
   game::SaveData r = game::FirstRunSaveData();
   for (std::size_t i = 10; i < r.items.size(); ++i)
-    r.items[i] = std::make_shared<game::SaveData::Items>("att", "Weapon" + std::to_string(i), 5, 0,
-                                                         true, false, false);
+    r.items[i] = std::make_shared<game::SaveData::Items>("att", "Weapon" + std::to_string(i), 5, 0, true, false, false);
   for (std::size_t i = 0; i < r.isActive.size(); ++i) {
     r.isActive[i] = true;
     r.stars[i] = 3;
@@ -61,8 +60,7 @@ void EncodeAndWriteWithoutSync(benchmark::State& state) {
   for (auto _ : state) {
     auto bytes = game::EncodeSaveData(record);
     std::ofstream out(folder.path() / "vardel.dat", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 }
 BENCHMARK(EncodeAndWriteWithoutSync);
@@ -78,8 +76,7 @@ BENCHMARK(Save)->Unit(benchmark::kMicrosecond);
 void ReadAndDecode(benchmark::State& state) {
   Folder folder;
   game::SaveFile::Save(folder.path(), FullRecord());
-  for (auto _ : state)
-    benchmark::DoNotOptimize(game::SaveFile::ReadFile(folder.path() / "vardel.dat"));
+  for (auto _ : state) benchmark::DoNotOptimize(game::SaveFile::ReadFile(folder.path() / "vardel.dat"));
 }
 BENCHMARK(ReadAndDecode);
 

@@ -43,8 +43,10 @@ ExpectResult CheckExpectation(const nlohmann::json& dump, const std::string& pat
   auto actual = Resolve(dump, path, why);
   if (!actual) return {Status::Malformed, why};
   bool ok;
-  if (op == "==") ok = Equal(*actual, expected);
-  else if (op == "!=") ok = !Equal(*actual, expected);
+  if (op == "==")
+    ok = Equal(*actual, expected);
+  else if (op == "!=")
+    ok = !Equal(*actual, expected);
   else if (op == "<" || op == "<=" || op == ">" || op == ">=") {
     if (!actual->is_number() || !expected.is_number()) {
       ok = false;
@@ -53,8 +55,8 @@ ExpectResult CheckExpectation(const nlohmann::json& dump, const std::string& pat
       ok = op == "<" ? a < e : op == "<=" ? a <= e : op == ">" ? a > e : a >= e;
     }
   } else if (op == "has" || op == "lacks") {
-    bool found = actual->is_array() &&
-                 std::any_of(actual->begin(), actual->end(), [&](const nlohmann::json& e) { return Equal(e, expected); });
+    bool found = actual->is_array() && std::any_of(actual->begin(), actual->end(),
+                                                   [&](const nlohmann::json& e) { return Equal(e, expected); });
     ok = op == "has" ? found : !found && actual->is_array();
   } else {
     return {Status::Malformed, "unknown comparison " + op};

@@ -14,6 +14,6 @@ struct ExpectResult {
   std::string message;
 };
 ExpectResult CheckExpectation(const nlohmann::json& dump, const std::string& path, const std::string& op,
-                             const std::string& value);
+                              const std::string& value);
 
 }  // namespace app

@@ -48,7 +48,8 @@ bool ParseArgs(const std::string& text, RecordingStart& start, std::string& erro
       start.scene = value;
     } else if (name == "--seed" && !seed) {
       auto res = std::from_chars(value.data(), value.data() + value.size(), start.seed);
-      if (res.ec != std::errc() || res.ptr != value.data() + value.size()) return Refuse(error, "bad seed " + value.substr(0, 32));
+      if (res.ec != std::errc() || res.ptr != value.data() + value.size())
+        return Refuse(error, "bad seed " + value.substr(0, 32));
       seed = true;
     } else if (name == "--lang" && !language && IsWord(value, 16, LanguageChar)) {
       language = true;
@@ -130,8 +131,10 @@ std::map<std::string, std::string> ReadDataFiles(const std::filesystem::path& fo
   for (const std::string& name : RecordedDataFiles()) {
     std::error_code ec;
     if (!std::filesystem::exists(folder / name, ec)) continue;
-    if (auto bytes = ReadSmallFile(folder / name, kMaxRecordedFileBytes)) files[name] = std::move(*bytes);
-    else problems.push_back(name + " is not in the recording: unreadable or larger than 1 MiB");
+    if (auto bytes = ReadSmallFile(folder / name, kMaxRecordedFileBytes))
+      files[name] = std::move(*bytes);
+    else
+      problems.push_back(name + " is not in the recording: unreadable or larger than 1 MiB");
   }
   return files;
 }

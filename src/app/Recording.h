@@ -22,8 +22,8 @@ namespace app {
 struct RecordingStart {
   std::string scene;
   uint64_t seed = 0;
-  std::string language;  // empty when --lang was not given
-  std::string locale;    // the device's language: en, ru, uk, or C for one the game does not know
+  std::string language;                      // empty when --lang was not given
+  std::string locale;                        // the device's language: en, ru, uk, or C for one the game does not know
   std::map<std::string, std::string> files;  // by name in the data folder: the bytes
   std::optional<std::string> world;
 };

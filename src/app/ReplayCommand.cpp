@@ -37,8 +37,10 @@ class LocaleOverride {
     setenv("LC_ALL", locale.c_str(), 1);
   }
   ~LocaleOverride() {
-    if (previous_) setenv("LC_ALL", previous_->c_str(), 1);
-    else unsetenv("LC_ALL");
+    if (previous_)
+      setenv("LC_ALL", previous_->c_str(), 1);
+    else
+      unsetenv("LC_ALL");
   }
   LocaleOverride(const LocaleOverride&) = delete;
   LocaleOverride& operator=(const LocaleOverride&) = delete;
@@ -101,8 +103,10 @@ int RunReplayCommand(const fs::path& file, const fs::path& dumpFile, std::ostrea
   int status = RunGame(options);
   if (dumpFile.empty()) {
     auto dump = ReadSmallFile(options.dumpFile, kMaxRecordingBytes);
-    if (dump) out << *dump;
-    else err << "the replay wrote no state dump\n";
+    if (dump)
+      out << *dump;
+    else
+      err << "the replay wrote no state dump\n";
   }
   return status;
 }

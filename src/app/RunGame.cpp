@@ -157,9 +157,8 @@ int RunGame(const RunOptions& options) {
     return 2;
   }
   engine::EngineOptions eo;
-  eo.seed = options.seeded
-                ? options.seed
-                : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  eo.seed = options.seeded ? options.seed
+                           : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   eo.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
   eo.shuffleSequences = options.shuffleSequences;
   engine::Engine engine(eo);

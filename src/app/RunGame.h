@@ -16,7 +16,7 @@ struct RunOptions {
   uint64_t seed = 0;
   bool seeded = false;
   bool headless = false;
-  std::string script;  // a file, or "-" for standard input
+  std::string script;                   // a file, or "-" for standard input
   std::filesystem::path screenshotDir;  // the script's relative screenshot files; empty: the working folder
   bool shuffleSequences = false;
   bool echoLog = false;

@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: olympus-forge save dump FILE | save new FILE | save from-json IN OUT\n";
+constexpr const char* kUsage = "usage: olympus-forge save dump FILE | save new FILE | save from-json IN OUT\n";
 
 int Written(const std::string& file, const game::SaveFile::WriteResult& result, std::ostream& err) {
   if (result.ok) return 0;
@@ -24,9 +23,7 @@ int Dump(const std::string& file, std::ostream& out, std::ostream& err) {
     return 1;
   }
   // Strings from a foreign file need not be valid UTF-8; they are shown, not refused.
-  out << game::SaveDataToJson(*read.record)
-             .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
-      << "\n";
+  out << game::SaveDataToJson(*read.record).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   return 0;
 }
 

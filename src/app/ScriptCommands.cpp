@@ -27,11 +27,16 @@ bool ParseFloat(const std::string& s, float& out) {
 }
 
 bool SwipeAngle(const std::string& dir, float& degrees) {
-  if (dir == "right") degrees = 0;
-  else if (dir == "up") degrees = 90;
-  else if (dir == "left") degrees = 180;
-  else if (dir == "down") degrees = -90;
-  else return ParseFloat(dir, degrees);
+  if (dir == "right")
+    degrees = 0;
+  else if (dir == "up")
+    degrees = 90;
+  else if (dir == "left")
+    degrees = 180;
+  else if (dir == "down")
+    degrees = -90;
+  else
+    return ParseFloat(dir, degrees);
   return true;
 }
 
@@ -51,8 +56,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
       {"release", "X Y [screen]", 2, 3, &S::PointerCommand, "pointer up at a point, one frame", kPointerUsage},
       {"move", "X Y [screen]", 2, 3, &S::PointerCommand, "pointer moves with no button change, one frame",
        kPointerUsage},
-      {"tap", "X Y [screen]", 2, 3, &S::PointerCommand, "press and release at a point, one frame apart",
-       kPointerUsage},
+      {"tap", "X Y [screen]", 2, 3, &S::PointerCommand, "press and release at a point, one frame apart", kPointerUsage},
       {"swipe", "C R DIR [DIST]", 3, 4, &S::SwipeCommand,
        "press on cell (C, R), release DIST (default 1.5) toward DIR (right, up, left, down or degrees) a frame later"},
       {"click", "NAME [optional]", 1, 2, &S::ClickCommand,
@@ -117,9 +121,12 @@ int ScriptRunner::PointerCommand(const Call& call) {
     return Usage(call);
   const std::string& cmd = call.name();
   engine::Vector2 at = ToScreen(x, y, screen);
-  if (cmd == "press" || cmd == "tap") engine_.input.Press(at);
-  else if (cmd == "release") engine_.input.Release(at);
-  else engine_.input.Move(at);
+  if (cmd == "press" || cmd == "tap")
+    engine_.input.Press(at);
+  else if (cmd == "release")
+    engine_.input.Release(at);
+  else
+    engine_.input.Move(at);
   Frames(1);
   if (cmd == "tap") {
     engine_.input.Release(at);
@@ -179,8 +186,10 @@ int ScriptRunner::HoldCommand(const Call& call) {
   if (!edge && (!ParseInt(how, n) || n < 0 || n > kMaxFrames)) return Usage(call);
   // `down` and `up` run no frame: the button stays as they leave it for the commands after.
   if (edge) {
-    if (how == "down") engine_.input.buttonsHeld.insert(name);
-    else engine_.input.buttonsHeld.erase(name);
+    if (how == "down")
+      engine_.input.buttonsHeld.insert(name);
+    else
+      engine_.input.buttonsHeld.erase(name);
     return 0;
   }
   engine_.input.buttonsHeld.insert(name);

@@ -38,9 +38,9 @@ class ScriptRunner {
   // One line as its command's handler sees it.
   struct Call {
     const Command& command;
-    const std::string& text;  // the whole line, a trailing comment included
+    const std::string& text;           // the whole line, a trailing comment included
     const std::vector<Token>& tokens;  // the command's name first
-    int line;  // its number in the script
+    int line;                          // its number in the script
     const std::string& name() const { return tokens[0].text; }
     size_t argc() const { return tokens.size() - 1; }
     const std::string& arg(size_t i) const { return tokens[i + 1].text; }
@@ -48,7 +48,7 @@ class ScriptRunner {
   static constexpr size_t kAnyCount = std::numeric_limits<size_t>::max();
   struct Command {
     const char* name;
-    const char* args;  // as help shows them
+    const char* args;         // as help shows them
     size_t minArgs, maxArgs;  // a count outside these is told the usage before the handler runs
     int (ScriptRunner::*run)(const Call&);
     const char* help;

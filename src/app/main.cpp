@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
   save->add_option("args", saveArgs, "dump FILE | new FILE | from-json IN OUT");
 
   std::string replayFile, replayDump;
-  auto* replay = cli.add_subcommand("replay", "replay FILE [--dump OUT]: play a recorded session headless, print its final state");
+  auto* replay =
+      cli.add_subcommand("replay", "replay FILE [--dump OUT]: play a recorded session headless, print its final state");
   replay->add_option("file", replayFile, "a recording made with --record")->required();
   replay->add_option("--dump", replayDump, "write the final state dump to OUT instead of printing it");
 

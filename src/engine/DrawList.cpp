@@ -66,8 +66,10 @@ DrawList BuildDrawList(const Engine& engine) {
       cmd.rotation = o.transform.rotation();
       cmd.color = image->color;
       if (auto* button = o.GetComponent<Button>()) {
-        if (!button->interactable) cmd.color = cmd.color * kDisabledTint;
-        else if (button->pressed) cmd.color = cmd.color * kPressedTint;
+        if (!button->interactable)
+          cmd.color = cmd.color * kDisabledTint;
+        else if (button->pressed)
+          cmd.color = cmd.color * kPressedTint;
       }
       cmd.fill = image->fillMethod;
       cmd.fillAmount = std::clamp(image->fillAmount, 0.f, 1.f);

@@ -15,8 +15,8 @@ struct DrawCommand {
   enum class Kind { Picture, Text };
   Kind kind = Kind::Picture;
   std::string picture;
-  Rect dest;             // before rotation, which turns about the centre
-  float rotation = 0;    // degrees, counter-clockwise as in the world
+  Rect dest;           // before rotation, which turns about the centre
+  float rotation = 0;  // degrees, counter-clockwise as in the world
   Color color;
   bool flipX = false;
   FillMethod fill = FillMethod::None;

@@ -20,9 +20,8 @@ Json StateDump(Engine& engine, bool consume) {
   common("settings", engine.settings.All())("sounds", engine.TakeSounds(consume));
   // Where the world is seen from, so that a player outside the game can find a piece on screen.
   if (const Camera* cam = engine.mainCamera())
-    common.Object("camera", [&] {
-      common("position", cam->transform().position())("orthographicSize", cam->orthographicSize);
-    });
+    common.Object("camera",
+                  [&] { common("position", cam->transform().position())("orthographicSize", cam->orthographicSize); });
   else
     common.Null("camera");
 
@@ -53,7 +52,8 @@ Json StateDump(Engine& engine, bool consume) {
   for (auto& name : order) {
     auto& each = sections[name];
     // A class with several objects in the scene is written as an array in scene order.
-    common.Json(name.c_str(), each.size() == 1 && !asArray.count(name) ? std::move(each.front()) : Json(std::move(each)));
+    common.Json(name.c_str(),
+                each.size() == 1 && !asArray.count(name) ? std::move(each.front()) : Json(std::move(each)));
   }
   return out;
 }

@@ -335,8 +335,10 @@ void Engine::Deactivate(GameObject& object) {
 
 void Engine::OnActiveChanged(GameObject& object, bool nowActive) {
   if (object.pending_) return;
-  if (nowActive) Activate(object);
-  else Deactivate(object);
+  if (nowActive)
+    Activate(object);
+  else
+    Deactivate(object);
 }
 
 void Engine::OnComponentAdded(GameObject& object, Component& component) {
@@ -519,13 +521,13 @@ void Engine::StopSequences(const Behaviour& owner) {
 }
 
 size_t Engine::LiveSequenceCount() const {
-  return static_cast<size_t>(std::count_if(runs_.begin(), runs_.end(), [](auto& r) { return !r->done && !r->cancelled; }));
+  return static_cast<size_t>(
+      std::count_if(runs_.begin(), runs_.end(), [](auto& r) { return !r->done && !r->cancelled; }));
 }
 
 size_t Engine::LiveSequenceCount(const Behaviour& owner) const {
-  return static_cast<size_t>(std::count_if(runs_.begin(), runs_.end(), [&](auto& r) {
-    return r->owner == &owner && !r->done && !r->cancelled;
-  }));
+  return static_cast<size_t>(std::count_if(runs_.begin(), runs_.end(),
+                                           [&](auto& r) { return r->owner == &owner && !r->done && !r->cancelled; }));
 }
 
 void Engine::ResumeSequences() {

@@ -88,8 +88,7 @@ class Engine {
   void RequestQuit() { quitRequested_ = true; }
 
   // Objects.
-  GameObject* Instantiate(const Template& what, Vector3 position, float rotation = 0,
-                          GameObject* parent = nullptr);
+  GameObject* Instantiate(const Template& what, Vector3 position, float rotation = 0, GameObject* parent = nullptr);
   // Removes an object and its children: absent for every handle at once, freed at the end of
   // the frame, or after `delay` seconds of game time.
   void Destroy(GameObject* object, float delay = 0);
@@ -183,7 +182,8 @@ class Engine {
   SequenceId nextSequence_ = 1;
   int resuming_ = 0;
   ObjectHandle pressTarget_;
-  bool startPending_ = true;  // a behaviour may be waiting for its Start: woken, enabled or activated since the last walk
+  bool startPending_ =
+      true;     // a behaviour may be waiting for its Start: woken, enabled or activated since the last walk
   Log sounds_;  // the sound operations played, kept for the next dump as log lines are
   std::unique_ptr<PhysicsWorld> physics_;
   Scene* buildTarget_ = nullptr;

@@ -19,8 +19,19 @@ class GameObject;
 
 // The engine's own component types, so that looking one up needs no dynamic cast.
 enum class BuiltinKind : uint8_t {
-  None, SpriteRenderer, PointerArea, Camera, Canvas, RectTransform, Image, Text, Button,
-  Rigidbody2D, Collider2D, Animator, AudioSource
+  None,
+  SpriteRenderer,
+  PointerArea,
+  Camera,
+  Canvas,
+  RectTransform,
+  Image,
+  Text,
+  Button,
+  Rigidbody2D,
+  Collider2D,
+  Animator,
+  AudioSource
 };
 
 // Anything attached to an object: the game's behaviours and the engine's built-ins.
@@ -57,7 +68,9 @@ class Component {
 
 // A built-in declares its kind: `static constexpr BuiltinKind kind = ...;`.
 template <class T>
-concept Builtin = requires { T::kind; };
+concept Builtin = requires {
+  T::kind;
+};
 
 class GameObject {
  public:

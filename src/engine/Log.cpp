@@ -10,7 +10,7 @@ constexpr size_t kKeptLines = 4096;  // older lines that were already reported a
 // Lines nobody has asked for are kept up to this many: a game in a window never asks, and the
 // arena writes a line for every demon's blow, so an hour of it would otherwise fill memory.
 constexpr size_t kMostLines = 16 * kKeptLines;
-}
+}  // namespace
 
 void Log::Write(std::string line) {
   if (echo_) std::fprintf(stderr, "%s\n", line.c_str());

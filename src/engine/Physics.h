@@ -26,8 +26,8 @@ class Collider2D : public Component {
   Collider2D() : Component(kind) {}
   enum class Shape { Box, Circle };
   Shape shape = Shape::Box;
-  Vector2 size{1, 1};  // box
-  float radius = 0.5f; // circle
+  Vector2 size{1, 1};   // box
+  float radius = 0.5f;  // circle
   Vector2 offset;
   bool isTrigger = false;
   // Areas that share a negative group never meet: a crowd of one kind that need not see itself.

@@ -30,7 +30,9 @@ struct Pair {
   uint64_t first_serial = 0, second_serial = 0;
   Collider2D* first = nullptr;
   Collider2D* second = nullptr;
-  auto operator<=>(const Pair& o) const { return std::pair(first_serial, second_serial) <=> std::pair(o.first_serial, o.second_serial); }
+  auto operator<=>(const Pair& o) const {
+    return std::pair(first_serial, second_serial) <=> std::pair(o.first_serial, o.second_serial);
+  }
   bool operator==(const Pair& o) const { return first_serial == o.first_serial && second_serial == o.second_serial; }
 };
 
@@ -44,9 +46,9 @@ struct PhysicsWorld::Impl : b2ContactListener {
   b2World world;
   std::unordered_map<Collider2D*, BodyRecord> bodies;
   uint64_t syncs = 0;
-  std::set<Pair> touching;   // pairs of areas overlapping where at least one is a trigger
+  std::set<Pair> touching;  // pairs of areas overlapping where at least one is a trigger
   std::vector<Pair> reporting;
-  std::vector<Pair> begun;   // in this step, in the order Box2D found them
+  std::vector<Pair> begun;  // in this step, in the order Box2D found them
   uint64_t nextSerial = 1;
 
   static bool Reports(b2Contact* c) { return c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor(); }
@@ -182,8 +184,10 @@ struct PhysicsWorld::Impl : b2ContactListener {
       if (!o.components()[c]->IsBehaviour()) continue;
       auto& b = static_cast<Behaviour&>(*o.components()[c]);
       if (!b.enabled() || !b.started()) continue;
-      if (enter) b.OnTriggerEnter2D(*other);
-      else b.OnTriggerStay2D(*other);
+      if (enter)
+        b.OnTriggerEnter2D(*other);
+      else
+        b.OnTriggerStay2D(*other);
     }
   }
 

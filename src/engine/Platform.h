@@ -15,9 +15,9 @@ class Platform {
   virtual ~Platform() = default;
 
   struct Events {
-    bool quit = false;            // the player closed the window
-    bool paused = false;          // the app went to the background this frame
-    bool resumed = false;         // the app came back this frame
+    bool quit = false;     // the player closed the window
+    bool paused = false;   // the app went to the background this frame
+    bool resumed = false;  // the app came back this frame
   };
   // Turns the platform's events into input state for the next frame.
   virtual Events Poll(InputState& input) = 0;

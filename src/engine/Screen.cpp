@@ -51,13 +51,9 @@ Vector2 Engine::WorldToScreen(Vector3 world) const {
   return {screenWidth / 2.f + (world.x - at.x) * pixels, screenHeight / 2.f - (world.y - at.y) * pixels};
 }
 
-Vector2 Engine::CanvasToScreen(Vector3 canvas) {
-  return {screenWidth / 2.f + canvas.x, screenHeight / 2.f - canvas.y};
-}
+Vector2 Engine::CanvasToScreen(Vector3 canvas) { return {screenWidth / 2.f + canvas.x, screenHeight / 2.f - canvas.y}; }
 
-Vector2 Engine::ScreenToCanvas(Vector2 screen) {
-  return {screen.x - screenWidth / 2.f, screenHeight / 2.f - screen.y};
-}
+Vector2 Engine::ScreenToCanvas(Vector2 screen) { return {screen.x - screenWidth / 2.f, screenHeight / 2.f - screen.y}; }
 
 bool Engine::IsOnCanvas(const GameObject& object) const {
   const GameObject* root = &object;

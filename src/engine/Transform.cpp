@@ -37,9 +37,7 @@ void Transform::SetPosition(Vector3 world) {
   localPosition = parent_ ? parent_->transform.InverseTransformPoint(world) : world;
 }
 
-float Transform::rotation() const {
-  return localRotation + (parent_ ? parent_->transform.rotation() : 0.f);
-}
+float Transform::rotation() const { return localRotation + (parent_ ? parent_->transform.rotation() : 0.f); }
 
 Vector3 Transform::lossyScale() const {
   Vector3 p = parent_ ? parent_->transform.lossyScale() : Vector3{1, 1, 1};

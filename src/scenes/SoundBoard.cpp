@@ -10,11 +10,21 @@ game::SoundManager& AddSoundManager(engine::Scene& scene) {
   auto& object = scene.CreateObject("SoundManager");
   auto& manager = object.AddComponent<game::SoundManager>();
   const std::pair<const char*, engine::Ref<engine::AudioSource>*> sources[] = {
-      {"destroyNoise", &manager.destroyNoise}, {"attHero", &manager.attHero},         {"menuDown", &manager.menuDown},
-      {"menuSound", &manager.menuSound},       {"svipe", &manager.svipe},             {"sovpadSword", &manager.sovpadSword},
-      {"sovpadShell", &manager.sovpadShell},   {"sovpadNeon", &manager.sovpadNeon},   {"molot", &manager.molot},
-      {"coin", &manager.coin},                 {"fightSound", &manager.fightSound},   {"enemyatt", &manager.enemyatt},
-      {"save", &manager.save},                 {"male", &manager.male},               {"famale", &manager.famale},
+      {"destroyNoise", &manager.destroyNoise},
+      {"attHero", &manager.attHero},
+      {"menuDown", &manager.menuDown},
+      {"menuSound", &manager.menuSound},
+      {"svipe", &manager.svipe},
+      {"sovpadSword", &manager.sovpadSword},
+      {"sovpadShell", &manager.sovpadShell},
+      {"sovpadNeon", &manager.sovpadNeon},
+      {"molot", &manager.molot},
+      {"coin", &manager.coin},
+      {"fightSound", &manager.fightSound},
+      {"enemyatt", &manager.enemyatt},
+      {"save", &manager.save},
+      {"male", &manager.male},
+      {"famale", &manager.famale},
   };
   for (auto [clip, field] : sources) {
     auto& source = object.AddComponent<engine::AudioSource>();

@@ -57,8 +57,7 @@ std::string Value(const std::vector<std::shared_ptr<SaveData::Items>>& items) {
       out += "\nref " + std::to_string(same);
     else {
       out += "\nitem";
-      for (const auto& f : game::kItemsFields)
-        std::visit([&](auto p) { out += " " + Value((*item).*p); }, f.field);
+      for (const auto& f : game::kItemsFields) std::visit([&](auto p) { out += " " + Value((*item).*p); }, f.field);
     }
   }
   return out;
@@ -106,8 +105,7 @@ void Parse(std::istream& in, std::vector<std::shared_ptr<SaveData::Items>>& item
       item = items.at(same);
     } else if (kind == "item") {
       item = std::make_shared<SaveData::Items>();
-      for (const auto& f : game::kItemsFields)
-        std::visit([&](auto p) { Parse(in, (*item).*p); }, f.field);
+      for (const auto& f : game::kItemsFields) std::visit([&](auto p) { Parse(in, (*item).*p); }, f.field);
     }
   }
 }
@@ -117,8 +115,7 @@ void Parse(std::istream& in, std::vector<std::shared_ptr<SaveData::Items>>& item
 std::string ToInteropText(const SaveData& record) {
   std::string out;
   for (const auto& f : game::kSaveDataFields)
-    std::visit([&](auto p) { out += std::string(f.name) + " " + Value(record.*p) + "\n"; },
-               f.field);
+    std::visit([&](auto p) { out += std::string(f.name) + " " + Value(record.*p) + "\n"; }, f.field);
   return out;
 }
 

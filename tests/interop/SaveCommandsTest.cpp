@@ -35,9 +35,7 @@ class SaveCommandsTest : public ::testing::Test {
   ~SaveCommandsTest() override { fs::remove_all(folder); }
 
   std::string Path(const std::string& name) const { return (folder / name).string(); }
-  void Write(const std::string& name, const std::string& text) const {
-    std::ofstream(Path(name)) << text;
-  }
+  void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
 
   fs::path folder;
 };
@@ -55,8 +53,7 @@ TEST_F(SaveCommandsTest, FromJsonWritesTheRecordGiven) {
   game::SaveData record = game::FirstRunSaveData();
   record.lives = 2;
   record.enemyTag = "Hera";
-  record.items[12] =
-      std::make_shared<game::SaveData::Items>("att", "Spear", 4, 0, true, false, true);
+  record.items[12] = std::make_shared<game::SaveData::Items>("att", "Spear", 4, 0, true, false, true);
   Write("in.json", game::SaveDataToJson(record).dump());
   CommandRun run = Save({"from-json", Path("in.json"), Path("out.dat")});
   ASSERT_EQ(run.code, 0) << run.err;

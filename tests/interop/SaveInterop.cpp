@@ -21,11 +21,9 @@ namespace {
 using game::SaveData;
 using Item = SaveData::Items;
 
-std::shared_ptr<Item> MakeItem(std::optional<std::string> tag, std::optional<std::string> name,
-                               int count, int inGame, int max, bool available, bool countable,
-                               bool active) {
-  auto item = std::make_shared<Item>(std::move(tag), std::move(name), count, max, available,
-                                     countable, active);
+std::shared_ptr<Item> MakeItem(std::optional<std::string> tag, std::optional<std::string> name, int count, int inGame,
+                               int max, bool available, bool countable, bool active) {
+  auto item = std::make_shared<Item>(std::move(tag), std::move(name), count, max, available, countable, active);
   item->CountInGame = inGame;
   return item;
 }
@@ -35,8 +33,8 @@ SaveData EveryItem() {
   r.items.clear();
   const char* tags[] = {"bomb", "save", "att"};
   for (int i = 0; i < 16; ++i)
-    r.items.push_back(MakeItem(tags[i % 3], "Item" + std::to_string(i), i * 7, i % 4, i, i % 2,
-                               i % 3 == 0, i % 5 == 0));
+    r.items.push_back(
+        MakeItem(tags[i % 3], "Item" + std::to_string(i), i * 7, i % 4, i, i % 2, i % 3 == 0, i % 5 == 0));
   r.items[10]->Name = "bomb";  // a string shared with a Tag, looked up right after it
   r.items[11]->Tag = std::nullopt;
   r.items[12]->Name = "";
@@ -142,14 +140,12 @@ int main(int argc, char** argv) {
     }
     auto bytes = game::EncodeSaveData(*record);
     std::ofstream out(args[2], std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return out ? 0 : 1;
   }
   if (args.size() == 2 && args[0] == "decode") {
     std::string bytes = ReadAll(args[1]);
-    auto result =
-        game::DecodeSaveData({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    auto result = game::DecodeSaveData({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     if (!result.record) {
       std::cerr << args[1] << ": " << result.error << "\n";
       return 1;

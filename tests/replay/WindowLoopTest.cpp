@@ -60,7 +60,8 @@ TEST(WindowRecordingTest, TheLiveGameSeesWhatTheRecordingGivesFrameForFrame) {
   ASSERT_TRUE(platform) << error;
   std::ostringstream text, err;
   {
-    app::Recorder recorder(text, "session.txt", app::RecordingStart{"Probe", 1, "", "en", {}, {}}, live.engine.log, err);
+    app::Recorder recorder(text, "session.txt", app::RecordingStart{"Probe", 1, "", "en", {}, {}}, live.engine.log,
+                           err);
     sdl::WindowedHooks hooks;
     app::RecordWindowedSession(recorder, live.engine, *platform, hooks);
     // Pushed before the frame of that number.
@@ -89,10 +90,9 @@ TEST(WindowRecordingTest, TheLiveGameSeesWhatTheRecordingGivesFrameForFrame) {
   }
   EXPECT_EQ(err.str(), "");
   // What one frame's events did that no one command gives waited for the next frames.
-  EXPECT_THAT(Words(text.str()),
-              ::testing::ElementsAre("move", "press", "release", "frames", "move", "hold Jump down", "key", "move",
-                                     "hold Jump up", "press", "frames", "pause", "resume", "frames", "release",
-                                     "frames"));
+  EXPECT_THAT(Words(text.str()), ::testing::ElementsAre("move", "press", "release", "frames", "move", "hold Jump down",
+                                                        "key", "move", "hold Jump up", "press", "frames", "pause",
+                                                        "resume", "frames", "release", "frames"));
   for (const std::string& frame : live.journal)
     EXPECT_TRUE(frame.find("pressed") == std::string::npos || frame.find("released") == std::string::npos) << frame;
   EXPECT_EQ(replaytest::Replay(text.str()), live.journal);

@@ -43,7 +43,8 @@ TEST_F(SdlAudioTest, EachSourceHasItsOwnChannelAndClipLengthsComeFromTheClips) {
   EXPECT_GE(PlayingChannel(), 0) << "stopping one source leaves the other playing";
   Clip coin = MakeClip("coin");
   EXPECT_FLOAT_EQ(audio->ClipLength("coin"),
-                  static_cast<float>(coin.samples.size() / static_cast<size_t>(coin.channels)) / static_cast<float>(coin.sampleRate));
+                  static_cast<float>(coin.samples.size() / static_cast<size_t>(coin.channels)) /
+                      static_cast<float>(coin.sampleRate));
   EXPECT_EQ(audio->ClipLength("no such clip"), 0);
   audio->Play(&source, "no such clip", false, 1);
   audio->Stop(&other);

@@ -108,14 +108,22 @@ TEST(Painter, FillsShowTheRightPartOfThePicture) {
   };
   const Case cases[] = {
       {"whole", Square(), {{110, 110, true}, {490, 490, true}, {90, 300, false}}},
-      {"horizontal half, from the left", Square(engine::FillMethod::Horizontal, 0.5f), {{150, 300, true}, {450, 300, false}}},
-      {"vertical quarter, from the bottom", Square(engine::FillMethod::Vertical, 0.25f), {{300, 480, true}, {300, 380, false}, {300, 150, false}}},
-      {"radial quarter, clockwise from the bottom", Square(engine::FillMethod::Radial360, 0.25f),
+      {"horizontal half, from the left",
+       Square(engine::FillMethod::Horizontal, 0.5f),
+       {{150, 300, true}, {450, 300, false}}},
+      {"vertical quarter, from the bottom",
+       Square(engine::FillMethod::Vertical, 0.25f),
+       {{300, 480, true}, {300, 380, false}, {300, 150, false}}},
+      {"radial quarter, clockwise from the bottom",
+       Square(engine::FillMethod::Radial360, 0.25f),
        {{150, 450, true}, {450, 450, false}, {150, 150, false}, {450, 150, false}}},
-      {"radial half", Square(engine::FillMethod::Radial360, 0.5f), {{150, 150, true}, {150, 450, true}, {450, 150, false}, {450, 450, false}}},
+      {"radial half",
+       Square(engine::FillMethod::Radial360, 0.5f),
+       {{150, 150, true}, {150, 450, true}, {450, 150, false}, {450, 450, false}}},
       {"radial three quarters", Square(engine::FillMethod::Radial360, 0.75f), {{450, 150, true}, {450, 450, false}}},
       {"empty bar", Square(engine::FillMethod::Horizontal, 0), {{150, 300, false}}},
-      {"half bar turned a quarter counter-clockwise", turned(Square(engine::FillMethod::Horizontal, 0.5f), 90),
+      {"half bar turned a quarter counter-clockwise",
+       turned(Square(engine::FillMethod::Horizontal, 0.5f), 90),
        {{300, 450, true}, {300, 150, false}}},
   };
   for (bool direct : {true, false})

@@ -56,7 +56,8 @@ TEST(Spans, DrawEqualsOnePictureOverTheTargetEverywhere) {
                           Place{190, 6, {0, 0, 200, 8}}}) {
         SDL_Surface* target = Make(200, 8);
         for (int y = 0; y < 8; ++y)
-          for (int x = 0; x < 200; ++x) At(target, x, y) = 0xFF000000u | static_cast<uint32_t>(x * 40503u + y * 977u) % 0x1000000u;
+          for (int x = 0; x < 200; ++x)
+            At(target, x, y) = 0xFF000000u | static_cast<uint32_t>(x * 40503u + y * 977u) % 0x1000000u;
         SDL_Surface* before = SDL_DuplicateSurface(target);
         spans.Draw(picture, target, place.x, place.y, place.clip, tint);
         for (int y = 0; y < 8; ++y)
@@ -65,8 +66,8 @@ TEST(Spans, DrawEqualsOnePictureOverTheTargetEverywhere) {
             bool inside = px >= 0 && py >= 0 && px < width && py < 3 && x >= place.clip.x &&
                           x < place.clip.x + place.clip.w && y >= place.clip.y && y < place.clip.y + place.clip.h;
             uint32_t want = inside ? Reference(At(picture, px, py), At(before, x, y), tint) : At(before, x, y);
-            ASSERT_EQ(At(target, x, y), want) << "tint alpha " << int{tint.a} << ", width " << width << " at " << x << ", " << y << " drawn at "
-                                              << place.x << ", " << place.y;
+            ASSERT_EQ(At(target, x, y), want) << "tint alpha " << int{tint.a} << ", width " << width << " at " << x
+                                              << ", " << y << " drawn at " << place.x << ", " << place.y;
           }
         SDL_FreeSurface(before);
         SDL_FreeSurface(target);

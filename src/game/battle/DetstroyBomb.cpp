@@ -21,8 +21,10 @@ void DetstroyBomb::OnTriggerEnter2D(engine::Collider2D& other) {
   hpDeamon -= kHitDamage;
   if (hpDeamon > 0) return;
   if (soundManager) soundManager->Coin();
-  if (fireball) Destroy(&hit);
-  else hit.SetActive(false);
+  if (fireball)
+    Destroy(&hit);
+  else
+    hit.SetActive(false);
   Die();
 }
 

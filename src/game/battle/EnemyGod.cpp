@@ -17,7 +17,9 @@
 
 namespace game {
 
-void EnemyGod::Awake() { OnMessage(message::kFireball, [this] { Fireball(); }); }
+void EnemyGod::Awake() {
+  OnMessage(message::kFireball, [this] { Fireball(); });
+}
 
 void EnemyGod::Start() {
   board = FindObjectOfType<_Board>();
@@ -42,8 +44,10 @@ void EnemyGod::Update() {
 
 void EnemyGod::OnTriggerEnter2D(engine::Collider2D& other) {
   const std::string& tag = other.gameObject().tag;
-  if (tag == tag::kFireball) TakeHit(false);
-  else if (tag == tag::kSuperAtt) TakeHit(true);
+  if (tag == tag::kFireball)
+    TakeHit(false);
+  else if (tag == tag::kSuperAtt)
+    TakeHit(true);
 }
 
 // A super attack does half as much again, but what breaks through the armour is lost.

@@ -17,7 +17,7 @@ class EnemySelector : public engine::Behaviour {
  public:
   std::vector<engine::ObjectHandle> enemyPrefub;  // the gods, inactive until chosen
   std::string enemyTag;
-  engine::Ref<engine::Image> aresBar;   // hit points
+  engine::Ref<engine::Image> aresBar;  // hit points
   engine::Ref<engine::Image> armorBar;
   float fillamautHP = 1;   // hit points of a full bar
   float fillamautArm = 1;  // armour of a full bar

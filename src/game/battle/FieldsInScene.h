@@ -20,8 +20,8 @@ class FieldsInScene : public engine::Behaviour, public ArmedItems {
   static constexpr int kSlots = 4;
   static constexpr int kBaseDamage = 3;  // the hero's damage with no weapon
 
-  std::array<engine::ObjectHandle, kSlots> imageForItem;  // slot buttons, each with a child text
-  std::string originalSprite;                              // the empty slot's picture
+  std::array<engine::ObjectHandle, kSlots> imageForItem;       // slot buttons, each with a child text
+  std::string originalSprite;                                  // the empty slot's picture
   std::array<std::shared_ptr<SaveData::Items>, kSlots> items;  // the save record's own entries
   std::array<std::string, kSlots> itemsSprite;
   static std::shared_ptr<SaveData::Items> PickedItem;

@@ -10,7 +10,8 @@ engine::Sequence GameController::SpawnWavesCo() {
   co_await engine::Seconds{startWave};
   for (;;) {
     for (int i = 0; i < hazerCount; ++i) {
-      if (engine::GameObject* at = spawnPos.get()) Instantiate(hazard, at->transform.position(), at->transform.rotation());
+      if (engine::GameObject* at = spawnPos.get())
+        Instantiate(hazard, at->transform.position(), at->transform.rotation());
       co_await engine::Seconds{spawnWave};
     }
     co_await engine::Seconds{wait};

@@ -4,6 +4,7 @@
 
 #include "engine/Fields.h"
 #include "engine/Physics.h"
+#include "game/battle/FieldsInScene.h"
 #include "game/battle/HSaveScript.h"
 #include "game/battle/Pulse.h"
 #include "game/board/FindMatches.h"
@@ -14,7 +15,6 @@
 #include "game/names/Tags.h"
 #include "game/presentation/SoundManager.h"
 #include "game/rules/EndGameManager.h"
-#include "game/battle/FieldsInScene.h"
 #include "game/save/GameData.h"
 
 namespace game {
@@ -87,8 +87,10 @@ void HephaistosScripts::EnemyDamage() {
   if (!board) return;
   constexpr int kLastGod = 10;
   int level = board->level;
-  if (level >= 0 && level <= kLastGod) enemyDmg = 9 + level;
-  else if (level == kArenaLevel) enemyDmg = 2;
+  if (level >= 0 && level <= kLastGod)
+    enemyDmg = 9 + level;
+  else if (level == kArenaLevel)
+    enemyDmg = 2;
 }
 
 void HephaistosScripts::Fireball() {

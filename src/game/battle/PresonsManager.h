@@ -13,7 +13,7 @@ class _Board;
 // The battle header: the hero's portrait, the enemy's portrait and the enemy's name.
 class PresonsManager : public engine::Behaviour {
  public:
-  std::string hephustosl;                // picture names
+  std::string hephustosl;  // picture names
   std::string mobs;
   std::vector<std::string> enemySprite;  // by level index, Ares first
   engine::Ref<engine::Image> hero;

@@ -29,8 +29,10 @@ void Projectile::Update() {
 }
 
 void Projectile::End() {
-  if (reused) gameObject().SetActive(false);
-  else Destroy(&gameObject());
+  if (reused)
+    gameObject().SetActive(false);
+  else
+    Destroy(&gameObject());
 }
 
 void AreaDuringState::Update() {

@@ -61,8 +61,10 @@ void WriteField(engine::FieldVisitor& v, const char* name, const Grid<bool>& cel
 
 void WriteField(engine::FieldVisitor& v, const char* name, const Grid<engine::Ref<_BackgroundTail>>& tiles) {
   WriteColumns(v, name, tiles, [&](const engine::Ref<_BackgroundTail>& tile) {
-    if (tile) v(nullptr, tile->hitPoint);
-    else v.Null(nullptr);
+    if (tile)
+      v(nullptr, tile->hitPoint);
+    else
+      v.Null(nullptr);
   });
 }
 

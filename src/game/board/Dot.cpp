@@ -18,8 +18,8 @@
 namespace game {
 
 namespace {
-constexpr float kSlide = 0.4f;      // share of the remaining way a piece covers each frame
-constexpr float kArrived = 0.1f;    // world units
+constexpr float kSlide = 0.4f;    // share of the remaining way a piece covers each frame
+constexpr float kArrived = 0.1f;  // world units
 constexpr float kPi = 3.1415927f;
 constexpr float kSwapCheck = 0.5f;  // seconds
 }  // namespace
@@ -107,11 +107,16 @@ void Dot::CalculateAngle() {
 
 void Dot::MovePices() {
   float a = swipeAngle;
-  if (a > -45 && a <= 45 && colum < board->width - 1) MovePiecesActual({1, 0});
-  else if (a > 45 && a <= 135 && row < board->heigth - 1) MovePiecesActual({0, 1});
-  else if ((a > 135 || a <= -135) && colum > 0) MovePiecesActual({-1, 0});
-  else if (a >= -135 && a < -45 && row > 0) MovePiecesActual({0, -1});
-  else board->currentState = GameState::move;
+  if (a > -45 && a <= 45 && colum < board->width - 1)
+    MovePiecesActual({1, 0});
+  else if (a > 45 && a <= 135 && row < board->heigth - 1)
+    MovePiecesActual({0, 1});
+  else if ((a > 135 || a <= -135) && colum > 0)
+    MovePiecesActual({-1, 0});
+  else if (a >= -135 && a < -45 && row > 0)
+    MovePiecesActual({0, -1});
+  else
+    board->currentState = GameState::move;
 }
 
 void Dot::MovePiecesActual(engine::Vector2 direction) {
@@ -214,7 +219,9 @@ bool Dot::MakeSpecial(bool Dot::*flag, const engine::Template& overlay) {
   return true;
 }
 
-void Dot::AddOverlay(const engine::Template& overlay) { Instantiate(overlay, transform().position(), 0, &gameObject()); }
+void Dot::AddOverlay(const engine::Template& overlay) {
+  Instantiate(overlay, transform().position(), 0, &gameObject());
+}
 
 void Dot::OverAnimation() {
   if (animator) animator->SetBool(parameter::kOver, true);

@@ -5,8 +5,8 @@
 #include "engine/Animator.h"
 #include "engine/Behaviour.h"
 #include "engine/Scene.h"
-#include "game/board/BoardPorts.h"
 #include "game/Found.h"
+#include "game/board/BoardPorts.h"
 
 namespace game {
 

@@ -33,7 +33,8 @@ void FindMatches::ScanMatches() {
   // A pass marks and fires but never moves a piece, so the grid is read once for all of it.
   scan_.assign(static_cast<size_t>(b->width) * static_cast<size_t>(b->heigth), nullptr);
   for (int colum = 0; colum < b->width; ++colum)
-    for (int row = 0; row < b->heigth; ++row) scan_[static_cast<size_t>(colum * b->heigth + row)] = b->PieceAt(colum, row);
+    for (int row = 0; row < b->heigth; ++row)
+      scan_[static_cast<size_t>(colum * b->heigth + row)] = b->PieceAt(colum, row);
   auto at = [&](int c, int r) { return scan_[static_cast<size_t>(c * b->heigth + r)]; };
   for (int colum = 0; colum < b->width; ++colum)
     for (int row = 0; row < b->heigth; ++row) {
@@ -184,8 +185,10 @@ void FindMatches::CheckBombs(const MatchType& matchType) {
 void FindMatches::MakeSword(Dot& piece, float a) {
   // A horizontal swipe gives a row sword; the limits differ from the swipe's own at exactly
   // 135 and -135 degrees.
-  if ((a > -45 && a <= 45) || a < -135 || a >= 135) piece.MakeRowBomb();
-  else piece.MakeColumBomb();
+  if ((a > -45 && a <= 45) || a < -135 || a >= 135)
+    piece.MakeRowBomb();
+  else
+    piece.MakeColumBomb();
 }
 
 void FindMatches::Fields(engine::FieldVisitor& v) const {

@@ -12,8 +12,8 @@ std::optional<PresetCell> ParsePresetToken(std::string_view token) {
     cell.fill = PresetCell::Fill::empty;
     return cell;
   }
-  static constexpr std::array<std::pair<std::string_view, Special>, 4> kSpecials{{
-      {"row", Special::row}, {"col", Special::colum}, {"color", Special::color}, {"wrapped", Special::wrapped}}};
+  static constexpr std::array<std::pair<std::string_view, Special>, 4> kSpecials{
+      {{"row", Special::row}, {"col", Special::colum}, {"color", Special::color}, {"wrapped", Special::wrapped}}};
   std::string_view kind = token;
   if (size_t slash = token.find('/'); slash != std::string_view::npos) {
     kind = token.substr(0, slash);

@@ -15,7 +15,7 @@ enum class Special { none, row, colum, color, wrapped };
 struct PresetCell {
   enum class Fill { random, empty, piece };
   Fill fill = Fill::random;
-  std::string tag;        // the piece kind, for a piece
+  std::string tag;  // the piece kind, for a piece
   engine::Template piece;
   Special special = Special::none;
 };

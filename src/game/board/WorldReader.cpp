@@ -63,10 +63,11 @@ class Reader {
     }
     const json& v = object[key];
     bool whole = v.is_number_integer();
-    long long n = whole ? (v.is_number_unsigned() ? static_cast<long long>(std::min<unsigned long long>(
-                                                        v.get<unsigned long long>(), LLONG_MAX))
-                                                  : v.get<long long>())
-                        : 0;
+    long long n =
+        whole ? (v.is_number_unsigned()
+                     ? static_cast<long long>(std::min<unsigned long long>(v.get<unsigned long long>(), LLONG_MAX))
+                     : v.get<long long>())
+              : 0;
     if (!whole || n < lo || n > hi) {
       std::string range = hi == INT_MAX ? "of at least " + std::to_string(lo)
                                         : "from " + std::to_string(lo) + " to " + std::to_string(hi);
@@ -140,8 +141,9 @@ class Reader {
   std::shared_ptr<Level> ReadLevel(const json& data, int index, const World& world) {
     auto level = std::make_shared<Level>();
     std::string where = "level " + std::to_string(index);
-    if (!Entry(data, where, {"width", "height", "boardLayout", "dots", "scoreGoals", "scoreGoalsText",
-                             "endGameRequirements", "levelGoals", "levelWin", "preset"}))
+    if (!Entry(data, where,
+               {"width", "height", "boardLayout", "dots", "scoreGoals", "scoreGoalsText", "endGameRequirements",
+                "levelGoals", "levelWin", "preset"}))
       return level;
     bool sized = Int(data, "width", where, kMinBoardSize, kMaxBoardSize, level->width, true);
     sized = Int(data, "height", where, kMinBoardSize, kMaxBoardSize, level->height, true) && sized;
@@ -164,8 +166,10 @@ class Reader {
       if (Entry(r, at, {"gameType", "counterValue"})) {
         std::string type;
         if (String(r, "gameType", at, type, true)) {
-          if (auto t = GameTypeNamed(type)) level->endGameRequirements.gameType = *t;
-          else Fault(at, "gameType must be \"Moves\" or \"Time\", not " + Quoted(type));
+          if (auto t = GameTypeNamed(type))
+            level->endGameRequirements.gameType = *t;
+          else
+            Fault(at, "gameType must be \"Moves\" or \"Time\", not " + Quoted(type));
         }
         Int(r, "counterValue", at, 1, INT_MAX, level->endGameRequirements.counterValue, true);
       }
@@ -194,8 +198,10 @@ class Reader {
         level->levelWin.push_back(win);
       }
     if (data.contains("preset")) {
-      if (sized && layoutGood) ReadPreset(data["preset"], where, *level);
-      else Fault(where + ": preset", "cannot be checked without a good size and layout");
+      if (sized && layoutGood)
+        ReadPreset(data["preset"], where, *level);
+      else
+        Fault(where + ": preset", "cannot be checked without a good size and layout");
     }
     if (sized && layoutGood && !MoveCanExist(*level))
       Fault(where, "no swap can ever make a line of three on this layout");
@@ -240,8 +246,10 @@ class Reader {
       placed = Int(e, "y", at, 0, INT_MAX, tile.y, true) && placed;
       std::string kind;
       if (String(e, "tileKind", at, kind, true)) {
-        if (auto k = TileKindNamed(kind)) tile.tileKind = *k;
-        else Fault(at, "unknown tileKind " + Quoted(kind));
+        if (auto k = TileKindNamed(kind))
+          tile.tileKind = *k;
+        else
+          Fault(at, "unknown tileKind " + Quoted(kind));
       }
       if (!placed || !sized) continue;
       if (!seen.Contains(tile.x, tile.y)) {

@@ -32,8 +32,10 @@ void _BackgroundTail::MakeLighter() {
 void _BackgroundTail::Fields(engine::FieldVisitor& v) const {
   v("hitPoint", hitPoint)("goalManager", goalManager);
   // The tile's look: its picture and how faded it is.
-  if (const engine::SpriteRenderer* s = sprite.get()) v.Object("sprite", [&] { v("sprite", s->sprite)("color", s->color); });
-  else v.Null("sprite");
+  if (const engine::SpriteRenderer* s = sprite.get())
+    v.Object("sprite", [&] { v("sprite", s->sprite)("color", s->color); });
+  else
+    v.Null("sprite");
 }
 
 }  // namespace game

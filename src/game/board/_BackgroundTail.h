@@ -2,8 +2,8 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Graphics.h"
-#include "game/board/BoardPorts.h"
 #include "game/Found.h"
+#include "game/board/BoardPorts.h"
 
 namespace game {
 

@@ -88,8 +88,8 @@ void _Board::FillCell(int colum, int row) {
   if (engine::GameObject* background =
           Instantiate(tilePrefub, {static_cast<float>(colum), static_cast<float>(row), 0}, 0, &gameObject()))
     background->name = name;
-  const PresetCell* preset = levelData_ && levelData_->preset.Contains(colum, row) ? &levelData_->preset.at(colum, row)
-                                                                                  : nullptr;
+  const PresetCell* preset =
+      levelData_ && levelData_->preset.Contains(colum, row) ? &levelData_->preset.at(colum, row) : nullptr;
   Dot* piece = nullptr;
   if (preset && preset->fill == PresetCell::Fill::piece) {
     piece = CreatePiece(preset->piece, colum, row, true);
@@ -112,8 +112,7 @@ void _Board::ApplyPreset(Dot& piece, const PresetCell& cell) {
 }
 
 Dot* _Board::CreatePiece(const engine::Template& piece, int colum, int row, bool onBoard) {
-  engine::GameObject* made =
-      Instantiate(piece, {static_cast<float>(colum), static_cast<float>(row + offSet), 0});
+  engine::GameObject* made = Instantiate(piece, {static_cast<float>(colum), static_cast<float>(row + offSet), 0});
   if (!made) return nullptr;
   Dot* dot = made->GetComponent<Dot>();
   if (!dot) return nullptr;
@@ -149,8 +148,6 @@ void _Board::ClaimCell(Dot& piece) {
   if (findMatches) findMatches->FindAllMatches();
 }
 
-bool _Board::Playable(int colum, int row) const {
-  return !blankSpaces.at(colum, row) && !iceTile.at(colum, row);
-}
+bool _Board::Playable(int colum, int row) const { return !blankSpaces.at(colum, row) && !iceTile.at(colum, row); }
 
 }  // namespace game

@@ -6,8 +6,8 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Scene.h"
-#include "game/board/BoardPorts.h"
 #include "game/Found.h"
+#include "game/board/BoardPorts.h"
 #include "game/board/GameState.h"
 #include "game/board/Grid.h"
 #include "game/board/LevelKind.h"
@@ -65,7 +65,7 @@ class _Board : public engine::Behaviour {
   Found<HeroAttacks> hephaistosScripts;
   Found<HeroForge> hephaistosBuster;
   Found<SceneNavigation> mainScene;
-  std::string lname;  // the scene's name
+  std::string lname;                          // the scene's name
   LevelKind levelKind = LevelKind::practice;  // set by the scene's builder
   Found<HeroStrongAttack> hephaistosAtt;
   Found<HeroShield> saveScripts;

@@ -5,8 +5,10 @@
 namespace game {
 
 void _Board::Fields(engine::FieldVisitor& v) const {
-  if (world) v.Object("world", [&] { v("levels", world->levels.size()); });
-  else v.Null("world");
+  if (world)
+    v.Object("world", [&] { v("levels", world->levels.size()); });
+  else
+    v.Null("world");
   v("level", level)("currentState", currentState)("width", width)("heigth", heigth)("offSet", offSet);
   v("tilePrefub", tilePrefub)("breakableTilePrefub", breakableTilePrefub)("lockTilePrefub", lockTilePrefub);
   v("icePrefub", icePrefub)("dots", dots);

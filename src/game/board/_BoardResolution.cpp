@@ -56,13 +56,16 @@ void _Board::CheckToMakeBombs() {
   Dot* chosen = nullptr;
   if (swiped->isMatched && swiped->gameObject().tag == matchType.color) {
     chosen = swiped;
-  } else if (Dot* other = swiped->otherDot.get(); other && other->isMatched && other->gameObject().tag == matchType.color) {
+  } else if (Dot* other = swiped->otherDot.get();
+             other && other->isMatched && other->gameObject().tag == matchType.color) {
     chosen = other;
   }
   if (!chosen) return;
   chosen->isMatched = false;
-  if (matchType.type == 2) chosen->MakeWrappedBomb();
-  else chosen->MakeColorBomb();
+  if (matchType.type == 2)
+    chosen->MakeWrappedBomb();
+  else
+    chosen->MakeColorBomb();
 }
 
 void _Board::DestroyMatchesAd(int colum, int row) {

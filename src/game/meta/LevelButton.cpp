@@ -11,7 +11,7 @@
 namespace game {
 
 std::optional<std::string> LevelButton::EnemyTag(int level) {
-  static constexpr std::array<const char*, 11> kGods = {"Ares",    "Apollon",  "Aphrodite", "Athena",
+  static constexpr std::array<const char*, 11> kGods = {"Ares",     "Apollon", "Aphrodite", "Athena",
                                                         "Dionysos", "Artemis", "Hermes",    "Demeter",
                                                         "Poseidon", "Leah",    "Kronos"};
   if (level < 1 || level > static_cast<int>(kGods.size())) return std::nullopt;

@@ -24,17 +24,12 @@ void SetShown(const engine::ObjectHandle& object, bool shown) {
 int MainScene::KuznyaPrice(int level) {
   switch (level) {
     case 11:
-    case 12:
-      return 200;
+    case 12: return 200;
     case 13:
-    case 14:
-      return 500;
-    case 15:
-      return 1000;
-    case 16:
-      return 3000;
-    default:
-      return 0;
+    case 14: return 500;
+    case 15: return 1000;
+    case 16: return 3000;
+    default: return 0;
   }
 }
 

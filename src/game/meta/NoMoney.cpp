@@ -31,9 +31,8 @@ void NoMoney::NoMoneyExit() {
 void NoMoney::Fields(engine::FieldVisitor& v) const {
   const engine::Animator* anim = nomanyAnim.get();
   if (!anim) return v.Null("nomanyAnim");
-  v.Object("nomanyAnim", [&] {
-    v("state", anim->state())("NMon", anim->GetBool("NMon"))("NMoff", anim->GetBool("NMoff"));
-  });
+  v.Object("nomanyAnim",
+           [&] { v("state", anim->state())("NMon", anim->GetBool("NMon"))("NMoff", anim->GetBool("NMoff")); });
 }
 
 }  // namespace game

@@ -64,11 +64,21 @@ void PayManager::NextLevel(engine::Text& testText, engine::GameObject& thisGameo
 }
 
 void PayManager::Fields(engine::FieldVisitor& v) const {
-  v.Array("g", [&] { for (const auto& button : g) WriteBuyButton(v, button.get()); });
-  v.Array("t", [&] { for (const auto& text : t) v(nullptr, text); });
-  v.Array("t1", [&] { for (const auto& text : t1) v(nullptr, ShownText{text.get()}); });
-  v.Array("t2", [&] { for (const auto& text : t2) v(nullptr, ShownText{text.get()}); });
-  v.Array("img", [&] { for (const auto& image : img) v(nullptr, image); });
+  v.Array("g", [&] {
+    for (const auto& button : g) WriteBuyButton(v, button.get());
+  });
+  v.Array("t", [&] {
+    for (const auto& text : t) v(nullptr, text);
+  });
+  v.Array("t1", [&] {
+    for (const auto& text : t1) v(nullptr, ShownText{text.get()});
+  });
+  v.Array("t2", [&] {
+    for (const auto& text : t2) v(nullptr, ShownText{text.get()});
+  });
+  v.Array("img", [&] {
+    for (const auto& image : img) v(nullptr, image);
+  });
 }
 
 }  // namespace game

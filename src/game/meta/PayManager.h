@@ -21,10 +21,10 @@ class PayManager : public engine::Behaviour {
   std::array<engine::Ref<engine::Image>, kSlots> img;
 
   void CheckActivePay();
-  void NeedNextLevel(engine::Text& testText, int needLevel, engine::GameObject& thisGameobj,
-                     engine::Text* t1t, engine::Text* t2t, engine::Image* imgTest);
-  void NextLevel(engine::Text& testText, engine::GameObject& thisGameobj, engine::Text* t1t,
-                 engine::Text* t2t, engine::Image* imgTest);
+  void NeedNextLevel(engine::Text& testText, int needLevel, engine::GameObject& thisGameobj, engine::Text* t1t,
+                     engine::Text* t2t, engine::Image* imgTest);
+  void NextLevel(engine::Text& testText, engine::GameObject& thisGameobj, engine::Text* t1t, engine::Text* t2t,
+                 engine::Image* imgTest);
 
   const char* DumpName() const override { return "PayManager"; }
   void Fields(engine::FieldVisitor& v) const override;

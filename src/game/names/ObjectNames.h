@@ -9,6 +9,6 @@ inline constexpr const char* kHephaistos = "Hephaistos";
 inline constexpr const char* kFireball = "Fireball";  // the hero's, and its template
 inline constexpr const char* kEnemyFireball = "EnemyFireball";
 inline constexpr const char* kSuperBoom = "SuperBoom";  // the super attack's flash
-inline constexpr const char* kKovkaEff = "KovkaEff";  // the forge's sparks
+inline constexpr const char* kKovkaEff = "KovkaEff";    // the forge's sparks
 
 }  // namespace game::object

@@ -11,7 +11,7 @@ inline constexpr const char* kInventoryNew = "InventoryNew";
 inline constexpr const char* kHello = "hello";  // the god battles
 inline constexpr const char* kArena = "arena";
 inline constexpr const char* kExtraction = "extraction";  // the forge levels
-inline constexpr const char* kBuster = "buster";  // the practice board
+inline constexpr const char* kBuster = "buster";          // the practice board
 inline constexpr const char* kGallery = "Gallery";
 inline constexpr const char* kDemo = "Demo";
 

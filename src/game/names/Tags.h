@@ -6,8 +6,8 @@ namespace game::tag {
 
 inline constexpr const char* kBoard = "board";
 inline constexpr const char* kHephaistos = "Hephaistos";
-inline constexpr const char* kFireball = "Fireball";  // the hero's
-inline constexpr const char* kSuperAtt = "SuperAtt";  // the super attack's contact area
+inline constexpr const char* kFireball = "Fireball";            // the hero's
+inline constexpr const char* kSuperAtt = "SuperAtt";            // the super attack's contact area
 inline constexpr const char* kEnemyFireball = "EnemyFireball";  // a god's
 
 }  // namespace game::tag

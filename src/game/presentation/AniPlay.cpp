@@ -7,7 +7,9 @@
 
 namespace game {
 
-void AniPlay::Awake() { OnMessage(message::kPersAtt, [this] { PersAtt(); }); }
+void AniPlay::Awake() {
+  OnMessage(message::kPersAtt, [this] { PersAtt(); });
+}
 
 void AniPlay::Start() { ThisAnimator = gameObject().GetComponent<engine::Animator>(); }
 

@@ -63,8 +63,8 @@ void SoundManager::MuteOff() { SetMuteAll("MuteOff", false); }
 void SoundManager::SetMuteAll(const char* operation, bool mute) {
   engine().RecordSound(operation);
   // A muted source keeps playing silently: music goes on where it has got to.
-  for (auto* source : {&male, &famale, &sovpadNeon, &sovpadSword, &sovpadShell, &coin, &molot, &svipe,
-                       &destroyNoise, &attHero, &menuDown, &menuSound, &fightSound, &enemyatt, &save})
+  for (auto* source : {&male, &famale, &sovpadNeon, &sovpadSword, &sovpadShell, &coin, &molot, &svipe, &destroyNoise,
+                       &attHero, &menuDown, &menuSound, &fightSound, &enemyatt, &save})
     if (auto* s = source->get()) s->SetMute(mute);
 }
 

@@ -28,16 +28,16 @@ struct WinGiftEntry {
 };
 
 constexpr std::array<WinGiftEntry, 11> kWinGifts{{
-    {11, 0, 4},   // "Armor"
-    {12, 1, 5},   // "Kunay"
-    {13, 2, 6},   // "Shell"
-    {14, 3, 7},   // "Fun"
-    {15, 4, 8},   // "Knuckle"
-    {16, 5, 9},   // "Sword"
-    {17, -1, 0},  // "Colum"
-    {18, -1, 1},  // "Row"
-    {19, -1, 2},  // "Ajeclt"
-    {20, -1, 3},  // "Color"
+    {11, 0, 4},           // "Armor"
+    {12, 1, 5},           // "Kunay"
+    {13, 2, 6},           // "Shell"
+    {14, 3, 7},           // "Fun"
+    {15, 4, 8},           // "Knuckle"
+    {16, 5, 9},           // "Sword"
+    {17, -1, 0},          // "Colum"
+    {18, -1, 1},          // "Row"
+    {19, -1, 2},          // "Ajeclt"
+    {20, -1, 3},          // "Color"
     {kArenaLevel, 4, 8},  // "Knuckle"
 }};
 

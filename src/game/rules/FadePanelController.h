@@ -31,7 +31,7 @@ class FadePanelController : public engine::Behaviour {
  private:
   engine::Sequence GameStartCo();
 
-  static constexpr float kReleaseDelay = 1;    // seconds from confirming to an open board
+  static constexpr float kReleaseDelay = 1;     // seconds from confirming to an open board
   static constexpr float kMatchTutSeconds = 5;  // how long the first-match hint stays
 };
 

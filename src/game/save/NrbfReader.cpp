@@ -105,8 +105,7 @@ struct ItemArray {
   std::vector<std::int32_t> elements;  // ids, 0 for null
 };
 
-using Object =
-    std::variant<ClassObject, ItemArray, std::vector<int>, std::vector<bool>, std::string>;
+using Object = std::variant<ClassObject, ItemArray, std::vector<int>, std::vector<bool>, std::string>;
 
 template <typename T>
 constexpr const char* kWhat = "";
@@ -148,14 +147,12 @@ class Decoder {
 
  private:
   void ReadHeader() {
-    if (in_.Byte() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
-      in_.Fail("not a save file");
+    if (in_.Byte() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) in_.Fail("not a save file");
     root_ = in_.Id();
     in_.Int();  // header id
     std::int32_t major = in_.Int();
     in_.Int();  // minor version
-    if (major != kMajorVersion)
-      Fail("format version " + std::to_string(major) + " is not supported");
+    if (major != kMajorVersion) Fail("format version " + std::to_string(major) + " is not supported");
   }
 
   // Every object and library counts towards the bound, so a file cannot fill memory with ids.
@@ -170,8 +167,7 @@ class Decoder {
     if (++records_ > kMaxObjects) in_.Fail("too many records");
     std::int32_t id = in_.Id();
     in_.String();
-    if (!libraries_.insert(id).second)
-      in_.Fail("library id " + std::to_string(id) + " appears twice");
+    if (!libraries_.insert(id).second) in_.Fail("library id " + std::to_string(id) + " appears twice");
   }
 
   void ExpectLibrary() {
@@ -202,23 +198,19 @@ class Decoder {
   void ReadLayout(const std::string& className, const std::array<NamedField<Field>, N>& fields) {
     std::int32_t count = in_.Int();
     if (count != static_cast<std::int32_t>(N))
-      in_.Fail(className + " has " + std::to_string(count) + " members instead of " +
-               std::to_string(N));
+      in_.Fail(className + " has " + std::to_string(count) + " members instead of " + std::to_string(N));
     for (const auto& f : fields)
       if (std::string name = in_.String(); name != f.name)
-        in_.Fail(className + " has a member " + Quoted(name) + " where " + std::string(f.name) +
-                 " belongs");
+        in_.Fail(className + " has a member " + Quoted(name) + " where " + std::string(f.name) + " belongs");
     for (const auto& f : fields)
       if (in_.Byte() != static_cast<std::uint8_t>(MemberTypeOf(f.field).binaryType))
         in_.Fail(className + "." + std::string(f.name) + " has another type");
     for (const auto& f : fields) {
       MemberType type = MemberTypeOf(f.field);
-      if (type.primitive != PrimitiveType::None &&
-          in_.Byte() != static_cast<std::uint8_t>(type.primitive))
+      if (type.primitive != PrimitiveType::None && in_.Byte() != static_cast<std::uint8_t>(type.primitive))
         in_.Fail(className + "." + std::string(f.name) + " has another type");
       if (type.binaryType == BinaryType::Class) {
-        if (in_.String() != type.className)
-          in_.Fail(className + "." + std::string(f.name) + " has another type");
+        if (in_.String() != type.className) in_.Fail(className + "." + std::string(f.name) + " has another type");
         ExpectLibrary();
       }
     }
@@ -229,8 +221,7 @@ class Decoder {
     std::int32_t id = NewId();
     std::int32_t layout = in_.Int();
     auto it = layouts_.find(layout);
-    if (it == layouts_.end())
-      in_.Fail("record refers to unknown class layout " + std::to_string(layout));
+    if (it == layouts_.end()) in_.Fail("record refers to unknown class layout " + std::to_string(layout));
     ReadObject(id, it->second);
   }
 
@@ -239,8 +230,7 @@ class Decoder {
     auto read = [&](const auto& fields) {
       object.members.reserve(fields.size());
       for (const auto& f : fields)
-        std::visit([&](auto p) { object.members.push_back(ReadMember<FieldType<decltype(p)>>()); },
-                   f.field);
+        std::visit([&](auto p) { object.members.push_back(ReadMember<FieldType<decltype(p)>>()); }, f.field);
     };
     if (kind == ClassKind::SaveData)
       read(kSaveDataFields);
@@ -281,8 +271,7 @@ class Decoder {
 
   void ReadItemArray() {
     std::int32_t id = NewId();
-    if (in_.Byte() != static_cast<std::uint8_t>(BinaryArrayType::Single))
-      in_.Fail("unsupported array shape");
+    if (in_.Byte() != static_cast<std::uint8_t>(BinaryArrayType::Single)) in_.Fail("unsupported array shape");
     if (in_.Int() != 1) in_.Fail("unsupported array rank");
     std::int32_t length = in_.Count(kMaxArrayLength);
     itemEntries_ += length;
@@ -352,8 +341,7 @@ class Decoder {
 
   template <typename Object, typename Field, std::size_t N>
   void Fill(Object& out, const std::array<NamedField<Field>, N>& fields, const ClassObject& in) {
-    for (std::size_t i = 0; i < N; ++i)
-      std::visit([&](auto p) { Assign(out.*p, in.members[i]); }, fields[i].field);
+    for (std::size_t i = 0; i < N; ++i) std::visit([&](auto p) { Assign(out.*p, in.members[i]); }, fields[i].field);
   }
 
   template <typename T>

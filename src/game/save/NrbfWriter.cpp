@@ -23,9 +23,7 @@ struct ObjectKey {
   auto operator<=>(const ObjectKey&) const = default;
 };
 
-ObjectKey KeyOf(ObjectKey::Kind kind, const void* address) {
-  return {kind, reinterpret_cast<std::uintptr_t>(address)};
-}
+ObjectKey KeyOf(ObjectKey::Kind kind, const void* address) { return {kind, reinterpret_cast<std::uintptr_t>(address)}; }
 
 // BinaryFormatter's numbering: one counter for every kind of object, advanced by every look-up,
 // even of an object that already has its number, unless it is the object looked up just before.
@@ -76,8 +74,8 @@ class Writer {
   }
 
  private:
-  using Queued = std::variant<const SaveData*, const ItemList*, const std::vector<int>*,
-                              const std::vector<bool>*, const SaveData::Items*>;
+  using Queued = std::variant<const SaveData*, const ItemList*, const std::vector<int>*, const std::vector<bool>*,
+                              const SaveData::Items*>;
 
   void WriteObject(const SaveData& record, std::int32_t id) {
     // The library is announced just before the first record that names it.
@@ -125,8 +123,8 @@ class Writer {
 
   // The first object of a class carries the class's layout; later ones point back to it.
   template <typename Object, typename Field, std::size_t N>
-  void WriteClass(std::string_view className, const std::array<NamedField<Field>, N>& fields,
-                  const Object& object, std::int32_t id, std::int32_t& layoutId) {
+  void WriteClass(std::string_view className, const std::array<NamedField<Field>, N>& fields, const Object& object,
+                  std::int32_t id, std::int32_t& layoutId) {
     if (layoutId != 0) {
       Byte(RecordType::ClassWithId);
       Int(id);
@@ -202,8 +200,7 @@ class Writer {
 
   void Int(std::int32_t value) {
     auto bits = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8)
-      out_.push_back(static_cast<std::uint8_t>(bits >> shift));
+    for (int shift = 0; shift < 32; shift += 8) out_.push_back(static_cast<std::uint8_t>(bits >> shift));
   }
 
   // Length-prefixed: the UTF-8 byte count, seven bits at a time, low bits first.

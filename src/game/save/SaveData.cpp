@@ -19,10 +19,9 @@ std::shared_ptr<SaveData::Items> FirstRunItem(std::size_t index) {
     bool countable;
   };
   static constexpr Entry kEntries[] = {
-      {"bomb", "Colum", 1, true},  {"bomb", "Row", 1, true},    {"bomb", "Ajeclt", 1, true},
-      {"bomb", "Color", 1, true},  {"save", "Armor", 0, false}, {"att", "Kunay", 0, false},
-      {"save", "Shell", 0, false}, {"att", "Fun", 0, false},    {"att", "Knuckle", 0, false},
-      {"att", "Sword", 0, false},
+      {"bomb", "Colum", 1, true},   {"bomb", "Row", 1, true},   {"bomb", "Ajeclt", 1, true}, {"bomb", "Color", 1, true},
+      {"save", "Armor", 0, false},  {"att", "Kunay", 0, false}, {"save", "Shell", 0, false}, {"att", "Fun", 0, false},
+      {"att", "Knuckle", 0, false}, {"att", "Sword", 0, false},
   };
   if (index >= std::size(kEntries)) return nullptr;
   const Entry& e = kEntries[index];
@@ -36,8 +35,8 @@ void GrowTo(std::vector<T>& values, std::size_t size) {
 
 }  // namespace
 
-SaveData::Items::Items(std::optional<std::string> tag, std::optional<std::string> name, int count,
-                       int max, bool available, bool countable, bool active)
+SaveData::Items::Items(std::optional<std::string> tag, std::optional<std::string> name, int count, int max,
+                       bool available, bool countable, bool active)
     : Tag(std::move(tag)),
       Name(std::move(name)),
       Count(count),

@@ -13,8 +13,8 @@ struct SaveData {
   // One entry of the item catalogue; its index in `items` is the item's identity.
   struct Items {
     Items() = default;
-    Items(std::optional<std::string> tag, std::optional<std::string> name, int count, int max,
-          bool available, bool countable, bool active);
+    Items(std::optional<std::string> tag, std::optional<std::string> name, int count, int max, bool available,
+          bool countable, bool active);
 
     std::optional<std::string> Tag;
     std::optional<std::string> Name;

@@ -11,13 +11,12 @@ namespace game {
 // The record's fields by name, in declaration order, for the code that walks every field the
 // same way: the save file codec, the JSON form and the state dump.
 
-using SaveDataField =
-    std::variant<std::vector<std::shared_ptr<SaveData::Items>> SaveData::*,
-                 std::vector<int> SaveData::*, std::vector<bool> SaveData::*, bool SaveData::*,
-                 int SaveData::*, float SaveData::*, std::optional<std::string> SaveData::*>;
+using SaveDataField = std::variant<std::vector<std::shared_ptr<SaveData::Items>> SaveData::*,
+                                   std::vector<int> SaveData::*, std::vector<bool> SaveData::*, bool SaveData::*,
+                                   int SaveData::*, float SaveData::*, std::optional<std::string> SaveData::*>;
 
-using ItemsField = std::variant<std::optional<std::string> SaveData::Items::*,
-                                int SaveData::Items::*, bool SaveData::Items::*>;
+using ItemsField =
+    std::variant<std::optional<std::string> SaveData::Items::*, int SaveData::Items::*, bool SaveData::Items::*>;
 
 template <typename Field>
 struct NamedField {

@@ -19,9 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string WithSuffix(const fs::path& file, const std::string& suffix) {
-  return file.string() + suffix;
-}
+std::string WithSuffix(const fs::path& file, const std::string& suffix) { return file.string() + suffix; }
 
 std::string ErrnoText() { return std::strerror(errno); }
 
@@ -63,8 +61,7 @@ std::string WriteDurably(const std::string& path, const std::vector<std::uint8_t
 
 void SyncFolder(const fs::path& file) {
   fs::path folder = file.parent_path();
-  FileDescriptor fd(
-      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.get() >= 0) ::fsync(fd.get());
 }
 
@@ -129,9 +126,7 @@ SaveDataResult ReadFile(const fs::path& file) {
   return DecodeSaveData(bytes);
 }
 
-WriteResult WriteFile(const fs::path& file, const SaveData& record) {
-  return WriteReplacing(file, record, false);
-}
+WriteResult WriteFile(const fs::path& file, const SaveData& record) { return WriteReplacing(file, record, false); }
 
 WriteResult Save(const fs::path& folder, const SaveData& record) {
   return WriteReplacing(folder / kFileName, record, true);
@@ -157,10 +152,9 @@ LoadResult Load(const fs::path& folder) {
     result.logLines.push_back("save file unreadable: " + read.error);
     result.logLines.push_back(KeepAside(file, keptAs));
   }
-  const std::string lost =
-      hasFile ? (keptAs.empty() ? "Your save file could not be read"
-                                : "Your save file could not be read and was kept as " + keptAs)
-              : "Your save file was missing";
+  const std::string lost = hasFile ? (keptAs.empty() ? "Your save file could not be read"
+                                                     : "Your save file could not be read and was kept as " + keptAs)
+                                   : "Your save file was missing";
   if (hasBackup) {
     SaveDataResult read = ReadFile(backup);
     if (read.record) {

@@ -24,9 +24,9 @@ void Read(const json& in, const std::string& where, ItemList& out);
 void Read(const json& in, const std::string& where, int& out) {
   using Limits = std::numeric_limits<std::int32_t>;
   if (!in.is_number_integer()) throw ShapeError{where + " must be a whole number"};
-  bool fits = in.is_number_unsigned() ? in.get<std::uint64_t>() <= std::uint64_t{Limits::max()}
-                                      : in.get<std::int64_t>() >= Limits::min() &&
-                                            in.get<std::int64_t>() <= Limits::max();
+  bool fits = in.is_number_unsigned()
+                  ? in.get<std::uint64_t>() <= std::uint64_t{Limits::max()}
+                  : in.get<std::int64_t>() >= Limits::min() && in.get<std::int64_t>() <= Limits::max();
   if (!fits) throw ShapeError{where + " is out of range"};
   out = in.get<int>();
 }
@@ -38,8 +38,7 @@ void Read(const json& in, const std::string& where, bool& out) {
 
 void Read(const json& in, const std::string& where, float& out) {
   if (!in.is_number()) throw ShapeError{where + " must be a number"};
-  if (std::abs(in.get<double>()) > std::numeric_limits<float>::max())
-    throw ShapeError{where + " is out of range"};
+  if (std::abs(in.get<double>()) > std::numeric_limits<float>::max()) throw ShapeError{where + " is out of range"};
   out = in.get<float>();
 }
 
@@ -69,8 +68,7 @@ void Read(const json& in, const std::string& where, std::vector<T>& out) {
 template <typename Object, typename Field, std::size_t N>
 void ObjectFromJson(const json& in, const std::string& where, Object& out,
                     const std::array<NamedField<Field>, N>& fields) {
-  if (!in.is_object())
-    throw ShapeError{(where.empty() ? "the record" : where) + " must be an object"};
+  if (!in.is_object()) throw ShapeError{(where.empty() ? "the record" : where) + " must be an object"};
   for (const auto& f : fields) {
     std::string key(f.name);
     std::string path = where.empty() ? key : where + "." + key;

@@ -28,8 +28,7 @@ void AdvertisementManager::Fields(engine::FieldVisitor& v) const {
   auto* service = LocalAdvertService::Active(engine());
   v("initialized", service && service->isInitialized())("ready", service && service->IsReady());
   v.Object("shown", [&] {
-    for (const char* placement : {kVideo, kRewardedVideo})
-      v(placement, service ? service->ShownCount(placement) : 0);
+    for (const char* placement : {kVideo, kRewardedVideo}) v(placement, service ? service->ShownCount(placement) : 0);
   });
   const bool cardShown = service && service->cardShown();
   v("cardShown", cardShown);

@@ -16,8 +16,7 @@ void GooglePlayLeaderboard::Start() {
   service.Authenticate();
 }
 
-void GooglePlayLeaderboard::AddScoreToLeaderboard(engine::Engine& engine, const std::string& leaderboardId,
-                                                  int score) {
+void GooglePlayLeaderboard::AddScoreToLeaderboard(engine::Engine& engine, const std::string& leaderboardId, int score) {
   if (auto* service = LocalGamesService::Active(engine))
     service->ReportScore(static_cast<std::int64_t>(score), leaderboardId);
   else

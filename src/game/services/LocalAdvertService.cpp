@@ -72,9 +72,10 @@ void LocalAdvertService::BuildScreens(engine::GameObject& canvas) {
   bar.fillMethod = engine::FillMethod::Horizontal;
   bar.raycastTarget = false;
   progress_ = &bar;
-  serviceui::AddCloseButton(panel, "AdvertisementManager.CloseAdvertisement", [self = engine::Ref<LocalAdvertService>(this)] {
-    if (self) self->CloseAdvert();
-  });
+  serviceui::AddCloseButton(panel, "AdvertisementManager.CloseAdvertisement",
+                            [self = engine::Ref<LocalAdvertService>(this)] {
+                              if (self) self->CloseAdvert();
+                            });
 }
 
 }  // namespace game

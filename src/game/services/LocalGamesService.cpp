@@ -7,7 +7,7 @@
 namespace game {
 
 namespace {
-constexpr float kRowTop = 230;    // canvas pixels from the panel's centre
+constexpr float kRowTop = 230;  // canvas pixels from the panel's centre
 constexpr float kRowPitch = 68;
 constexpr float kRowWidth = 500;
 }  // namespace
@@ -77,7 +77,8 @@ void LocalGamesService::BuildScreens(engine::GameObject& canvas) {
   emptyNote_ = &empty;
   for (size_t i = 0; i < LocalLeaderboard::kMaxEntries; ++i) {
     float y = kRowTop - kRowPitch * static_cast<float>(i);
-    auto& stripe = serviceui::AddImage(panel, "Row(" + std::to_string(i) + ")", {0, y}, {kRowWidth, kRowPitch - 8}, "white");
+    auto& stripe =
+        serviceui::AddImage(panel, "Row(" + std::to_string(i) + ")", {0, y}, {kRowWidth, kRowPitch - 8}, "white");
     stripe.color = {serviceui::kInk.r, serviceui::kInk.g, serviceui::kInk.b, i % 2 ? 0.04f : 0.1f};
     stripe.raycastTarget = false;
     auto& row = stripe.gameObject();

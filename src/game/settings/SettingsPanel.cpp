@@ -12,9 +12,8 @@ namespace {
 // Kept across the reload that a new language makes, so that the panel comes back open.
 constexpr const char* kReopenMarker = "SettingsPanel (reopen)";
 
-const engine::Template kReopen{kReopenMarker, [](engine::Scene& scene) -> engine::GameObject& {
-                                 return scene.CreateObject(kReopenMarker);
-                               }};
+const engine::Template kReopen{
+    kReopenMarker, [](engine::Scene& scene) -> engine::GameObject& { return scene.CreateObject(kReopenMarker); }};
 
 std::string Localised(const char* key) {
   auto* texts = LocalizationManager::Instance();
@@ -65,7 +64,8 @@ void SettingsPanel::ToggleFullscreen() {
 }
 
 void SettingsPanel::SetLanguage(int choice) {
-  if (choice < 0 || choice >= kLanguageChoices || static_cast<LanguageChoice>(choice) == StoredLanguage(engine().settings))
+  if (choice < 0 || choice >= kLanguageChoices ||
+      static_cast<LanguageChoice>(choice) == StoredLanguage(engine().settings))
     return;
   engine().settings.SetInt(kLanguageSetting, choice);
   if (auto* marker = Instantiate(kReopen, {0, 0, 0})) engine().DontDestroyOnLoad(*marker);

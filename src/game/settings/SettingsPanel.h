@@ -14,10 +14,10 @@ namespace game {
 // each kept as a stored setting and put into effect at once.
 class SettingsPanel : public engine::Behaviour {
  public:
-  engine::ObjectHandle panel;                         // the veil and its window, shown while open
-  engine::Ref<engine::Image> musicBar, effectsBar;    // filled to the volume
-  engine::Ref<engine::Text> musicText, effectsText;   // the volume in percent
-  engine::Ref<engine::Text> fullscreenText;           // the window mode's word
+  engine::ObjectHandle panel;                        // the veil and its window, shown while open
+  engine::Ref<engine::Image> musicBar, effectsBar;   // filled to the volume
+  engine::Ref<engine::Text> musicText, effectsText;  // the volume in percent
+  engine::Ref<engine::Text> fullscreenText;          // the window mode's word
   std::array<engine::Ref<engine::Image>, kLanguageChoices> languageButtons;  // by LanguageChoice
 
   void Start() override;

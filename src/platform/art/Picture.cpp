@@ -16,9 +16,10 @@ struct Registry {
 const Registry& TheRegistry() {
   static const Registry registry = [] {
     Registry r;
-    for (auto list : {art::PiecePictures(), art::SpecialPictures(), art::TilePictures(), art::EffectPictures(), art::HeroPictures(),
-                      art::GodPictures(), art::DemonPictures(), art::StagePictures(), art::ItemPictures(),
-                      art::UiPictures(), art::IconPictures(), art::BackgroundPictures(), art::TitlePictures()}) {
+    for (auto list :
+         {art::PiecePictures(), art::SpecialPictures(), art::TilePictures(), art::EffectPictures(), art::HeroPictures(),
+          art::GodPictures(), art::DemonPictures(), art::StagePictures(), art::ItemPictures(), art::UiPictures(),
+          art::IconPictures(), art::BackgroundPictures(), art::TitlePictures()}) {
       for (const art::PictureMaker& m : list) {
         r.names.emplace_back(m.name);
         r.makers.emplace(m.name, &m);

@@ -5,7 +5,9 @@
 namespace sdl {
 
 namespace {
-bool SameRect(const engine::Rect& a, const engine::Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool SameRect(const engine::Rect& a, const engine::Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
 
 bool SameCommand(const engine::DrawCommand& a, const engine::DrawCommand& b) {
   return a.kind == b.kind && a.picture == b.picture && SameRect(a.dest, b.dest) && a.rotation == b.rotation &&

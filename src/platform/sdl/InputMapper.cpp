@@ -81,8 +81,7 @@ void InputMapper::Apply(const SDL_Event& event, engine::InputState& input, const
     case SDL_KEYUP:
       if (event.key.keysym.sym == jumpKey) input.buttonsHeld.erase("Jump");
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -65,7 +65,8 @@ SDL_Surface* StretchedCopy(SDL_Surface* full, int width, int height) {
 // the pieces left and right of it, some of them empty.
 std::array<SDL_Rect, 4> Around(const SDL_Rect& r, const SDL_Rect& hole) {
   return {SDL_Rect{r.x, r.y, r.w, hole.y - r.y}, SDL_Rect{r.x, hole.y + hole.h, r.w, r.y + r.h - hole.y - hole.h},
-          SDL_Rect{r.x, hole.y, hole.x - r.x, hole.h}, SDL_Rect{hole.x + hole.w, hole.y, r.x + r.w - hole.x - hole.w, hole.h}};
+          SDL_Rect{r.x, hole.y, hole.x - r.x, hole.h},
+          SDL_Rect{hole.x + hole.w, hole.y, r.x + r.w - hole.x - hole.w, hole.h}};
 }
 }  // namespace
 
@@ -115,8 +116,10 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   SDL_RenderSetClipRect(renderer_, &screen_);
   for (; command_ < frame.commands.size(); ++command_) {
     const auto& cmd = frame.commands[command_];
-    if (cmd.kind == engine::DrawCommand::Kind::Text) DrawText(cmd, view);
-    else DrawPicture(cmd, view);
+    if (cmd.kind == engine::DrawCommand::Kind::Text)
+      DrawText(cmd, view);
+    else
+      DrawPicture(cmd, view);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   direct_ = nullptr;
@@ -135,7 +138,8 @@ bool Painter::CoversScreen(const engine::DrawList& frame, const Viewport& view) 
       first.fill != engine::FillMethod::None || Tint(first.color).a != 255 || !PictureImage(first.picture).opaque)
     return false;
   SDL_Rect r = Whole(ToSdl(view.ToOutput(first.dest)));
-  return r.x <= screen_.x && r.y <= screen_.y && r.x + r.w >= screen_.x + screen_.w && r.y + r.h >= screen_.y + screen_.h;
+  return r.x <= screen_.x && r.y <= screen_.y && r.x + r.w >= screen_.x + screen_.w &&
+         r.y + r.h >= screen_.y + screen_.h;
 }
 
 Painter::Image Painter::Keep(SDL_Surface* surface, bool opaque, std::optional<Spans> spans) {
@@ -277,7 +281,8 @@ void Painter::MakeMissing(size_t from) {
     }
     Image& full = pictures_.emplace(job.name, Keep(job.surface, opaque[j], std::move(job.spans))).first->second;
     for (auto& copy : job.copies)
-      sized_.emplace(SizedKey(job.name, copy.size.first, copy.size.second), Keep(copy.surface, full.opaque, std::move(copy.spans)));
+      sized_.emplace(SizedKey(job.name, copy.size.first, copy.size.second),
+                     Keep(copy.surface, full.opaque, std::move(copy.spans)));
   }
   ReleaseSpares();
 }
@@ -287,7 +292,8 @@ void Painter::OnWorkers(size_t count, const std::function<void(size_t)>& work) {
   auto take = [&] {
     for (size_t i; (i = next++) < count;) work(i);
   };
-  const size_t helpers = std::min<size_t>(count, std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMakingThreads));
+  const size_t helpers =
+      std::min<size_t>(count, std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMakingThreads));
   std::vector<std::jthread> workers;
   for (size_t i = 1; i < helpers; ++i) workers.emplace_back(take);
   take();
@@ -430,7 +436,8 @@ void Painter::DrawPicture(const engine::DrawCommand& cmd, const Viewport& view) 
   if (amount >= 1 && upright && direct_) {
     SDL_Rect whole = Whole(dest);
     bool ownSize = whole.w == image.width && whole.h == image.height;
-    Image* shown = ownSize ? (Pixels(cmd.picture, image) ? &image : nullptr) : SizedCopy(cmd.picture, image, whole.w, whole.h);
+    Image* shown =
+        ownSize ? (Pixels(cmd.picture, image) ? &image : nullptr) : SizedCopy(cmd.picture, image, whole.w, whole.h);
     if (ownSize) image.lastWhole = paints_;
     if (shown && Blit(*shown, whole, tint)) return;
   }
@@ -441,8 +448,10 @@ void Painter::DrawPicture(const engine::DrawCommand& cmd, const Viewport& view) 
   ApplyTint(texture, tint, image.opaque);
   queued_ = true;
   if (amount >= 1) {
-    if (upright) SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
-    else SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, angle, nullptr, flip);
+    if (upright)
+      SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+    else
+      SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, angle, nullptr, flip);
     return;
   }
   if (cmd.fill == engine::FillMethod::Radial360) {
@@ -499,7 +508,8 @@ Painter::Lettering Painter::LetteringOf(const engine::DrawCommand& cmd, const Vi
   l.colour = Tint(cmd.color);
   l.key = cmd.text;
   l.key += '\x1f';
-  for (int v : {l.pixelSize, l.wrapWidth, static_cast<int>(cmd.align), int{l.colour.r}, int{l.colour.g}, int{l.colour.b}})
+  for (int v :
+       {l.pixelSize, l.wrapWidth, static_cast<int>(cmd.align), int{l.colour.r}, int{l.colour.g}, int{l.colour.b}})
     l.key += std::to_string(v) + ',';
   return l;
 }
@@ -535,7 +545,8 @@ void Painter::MakeMissingWithTexts() {
   for (const engine::DrawCommand& cmd : commands) {
     if (cmd.kind != engine::DrawCommand::Kind::Text || cmd.text.empty()) continue;
     Lettering lettering = LetteringOf(cmd, view_);
-    if (!texts_.count(lettering.key) && listed.insert(lettering.key).second) texts.push_back({&cmd, std::move(lettering)});
+    if (!texts_.count(lettering.key) && listed.insert(lettering.key).second)
+      texts.push_back({&cmd, std::move(lettering)});
   }
   {
     // A new window surface is fresh memory, which the first paint would otherwise take in page
@@ -543,7 +554,8 @@ void Painter::MakeMissingWithTexts() {
     std::jthread clearing;
     if (direct_ && direct_ != cleared_) {
       cleared_ = direct_;
-      clearing = std::jthread([surface = direct_] { std::memset(surface->pixels, 0, size_t(surface->pitch) * surface->h); });
+      clearing =
+          std::jthread([surface = direct_] { std::memset(surface->pixels, 0, size_t(surface->pitch) * surface->h); });
     }
     std::jthread letters;
     if (!texts.empty())

@@ -115,7 +115,7 @@ class Painter {
   uint64_t paints_ = 0;
   const engine::DrawList* frame_ = nullptr;  // during a paint
   Viewport view_;
-  size_t command_ = 0;                       // the one being drawn
+  size_t command_ = 0;  // the one being drawn
   std::vector<SDL_Rect> hidden_;
   // During a paint with a software renderer: the surface to blit onto, the part of it that shows
   // the screen, and whether renderer commands are queued that a blit must not overtake.

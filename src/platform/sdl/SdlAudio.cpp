@@ -139,8 +139,10 @@ void SdlAudio::ApplyVolume(int channel) {
 float SdlAudio::ClipLength(const std::string& clip) const { return IsKnownClip(clip) ? Load(clip).seconds : 0.f; }
 
 void SdlAudio::Pause(bool paused) {
-  if (paused) Mix_Pause(-1);
-  else Mix_Resume(-1);
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
 }
 
 }  // namespace sdl

@@ -53,10 +53,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(engine::Log& log, std::string& er
   float scale = 1;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
-    scale = std::min({1.f, kScreenShare * static_cast<float>(usable.h) / h, kScreenShare * static_cast<float>(usable.w) / w});
-  SDL_Window* window = SDL_CreateWindow("Olympus Forge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        static_cast<int>(w * scale), static_cast<int>(h * scale),
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    scale = std::min(
+        {1.f, kScreenShare * static_cast<float>(usable.h) / h, kScreenShare * static_cast<float>(usable.w) / w});
+  SDL_Window* window =
+      SDL_CreateWindow("Olympus Forge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(w * scale),
+                       static_cast<int>(h * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -133,9 +134,7 @@ engine::Platform::Events SdlPlatform::Poll(engine::InputState& input) {
   while (NextEvent(e, input, earlier)) {
     switch (e.type) {
       case SDL_QUIT:
-      case SDL_APP_TERMINATING:
-        events.quit = true;
-        break;
+      case SDL_APP_TERMINATING: events.quit = true; break;
       case SDL_APP_WILLENTERBACKGROUND: toBackground(true); break;
       case SDL_APP_DIDENTERFOREGROUND: toBackground(false); break;
       case SDL_WINDOWEVENT:
@@ -150,12 +149,12 @@ engine::Platform::Events SdlPlatform::Poll(engine::InputState& input) {
         }
         break;
       case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SetFullscreen(!fullscreen());
-        else mapper_.Apply(e, input, geometry_);
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+          SetFullscreen(!fullscreen());
+        else
+          mapper_.Apply(e, input, geometry_);
         break;
-      default:
-        mapper_.Apply(e, input, geometry_);
-        break;
+      default: mapper_.Apply(e, input, geometry_); break;
     }
   }
   return events;
@@ -173,8 +172,10 @@ bool SdlPlatform::NextEvent(SDL_Event& e, const engine::InputState& input, std::
     if (waiting_.empty()) {
       engine::InputState tried = input;
       InputMapper mapper = mapper_;
-      if (e.type == SDL_WINDOWEVENT) mapper.ReleaseAll(tried);
-      else mapper.Apply(e, tried, geometry_);
+      if (e.type == SDL_WINDOWEVENT)
+        mapper.ReleaseAll(tried);
+      else
+        mapper.Apply(e, tried, geometry_);
       if (gate_(tried)) return true;
     }
     waiting_.push_back(e);

@@ -51,15 +51,16 @@ uint32_t Tinted(uint32_t p, SDL_Color tint) {
   const __m256i full = _mm256_set1_epi16(255), half = _mm256_set1_epi16(128);
   if (tinted) s = Divide255(_mm256_add_epi16(_mm256_mullo_epi16(s, by), half));
   __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
-  return Divide255(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, _mm256_sub_epi16(full, a))), half));
+  return Divide255(_mm256_add_epi16(
+      _mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, _mm256_sub_epi16(full, a))), half));
 }
 
 // The blend below eight pixels at a time, for processors that have AVX2; returns how many pixels
 // it blended.
 [[gnu::target("avx2")]] int BlendEights(const uint32_t* src, uint32_t* dst, int n, SDL_Color tint, bool tinted) {
   const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(static_cast<int>(kOpaque));
-  const __m256i by = _mm256_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g,
-                                      tint.b, tint.a, tint.r, tint.g, tint.b);
+  const __m256i by = _mm256_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a, tint.r,
+                                      tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
@@ -90,7 +91,8 @@ void Blend(const uint32_t* src, uint32_t* dst, int n, int spare, SDL_Color tint,
     if (tinted) s = divide(_mm_add_epi16(_mm_mullo_epi16(s, by), half));
     // Each pixel's alpha in all four of its 16-bit lanes.
     __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-    return divide(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))), half));
+    return divide(
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))), half));
   };
   for (; i + kLanes <= n; i += kLanes) {
     __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));

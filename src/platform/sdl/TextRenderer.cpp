@@ -36,7 +36,8 @@ TextRenderer::Opened TextRenderer::Open() {
   }
   opened.ttfReady = true;
   std::string file = FindMenuFont();
-  if (file.empty()) opened.problem = "no font file found";
+  if (file.empty())
+    opened.problem = "no font file found";
   else if (!(opened.font = TTF_OpenFont(file.c_str(), kOpeningSize)))
     opened.problem = "cannot open font " + file + ": " + TTF_GetError();
   return opened;
@@ -47,8 +48,10 @@ void TextRenderer::WaitForFont() {
   Opened opened = opening_.get();
   font_ = opened.font;
   ttfReady_ = opened.ttfReady;
-  if (font_) fontSize_ = kOpeningSize;
-  else problem_ = opened.problem + "; text uses the built-in bitmap font";
+  if (font_)
+    fontSize_ = kOpeningSize;
+  else
+    problem_ = opened.problem + "; text uses the built-in bitmap font";
 }
 
 void TextRenderer::FinishOpening() {
@@ -68,8 +71,8 @@ SDL_Surface* TextRenderer::Render(const std::string& text, int pixelSize, int wr
   TTF_SetFontWrappedAlign(font_, align == engine::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                  : align == engine::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                      : TTF_WRAPPED_ALIGN_CENTER);
-  SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), colour,
-                                                      static_cast<Uint32>(std::max(wrapWidth, 0)));
+  SDL_Surface* drawn =
+      TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), colour, static_cast<Uint32>(std::max(wrapWidth, 0)));
   if (!drawn) return nullptr;
   if (drawn->format->format == SDL_PIXELFORMAT_ARGB8888) return drawn;
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -12,7 +12,9 @@ struct Viewport {
 
   static Viewport Fit(int outputWidth, int outputHeight);
   engine::Vector2 ToLogical(engine::Vector2 output) const { return {(output.x - x) / scale, (output.y - y) / scale}; }
-  engine::Rect ToOutput(const engine::Rect& r) const { return {x + r.x * scale, y + r.y * scale, r.w * scale, r.h * scale}; }
+  engine::Rect ToOutput(const engine::Rect& r) const {
+    return {x + r.x * scale, y + r.y * scale, r.w * scale, r.h * scale};
+  }
 };
 
 }  // namespace sdl

@@ -20,11 +20,11 @@ namespace {
 
 constexpr float kWalkLeft = 180;  // degrees: demons come from the right, where the hero faces
 constexpr float kDemonWidth = 1.3f, kDemonHeight = 1.45f;
-constexpr float kStrikeTime = 0.5f;   // seconds into the attack clip: the hit frame
-constexpr float kAttackLength = 1;    // seconds
-constexpr int kDemonLayer = 8;        // among the stage's figures, under their effects
-constexpr float kSpawnX = 6.3f;       // from the stage's centre: just past the screen's right edge
-constexpr int16_t kDemonCrowd = -1;   // demons pass through one another unseen
+constexpr float kStrikeTime = 0.5f;  // seconds into the attack clip: the hit frame
+constexpr float kAttackLength = 1;   // seconds
+constexpr int kDemonLayer = 8;       // among the stage's figures, under their effects
+constexpr float kSpawnX = 6.3f;      // from the stage's centre: just past the screen's right edge
+constexpr int16_t kDemonCrowd = -1;  // demons pass through one another unseen
 
 std::shared_ptr<const engine::AnimatorController> DemonAnimations() {
   auto c = std::make_shared<engine::AnimatorController>();

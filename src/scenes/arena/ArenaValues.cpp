@@ -24,14 +24,18 @@ struct Reader {
   void Int(const char* key, int lo, int hi, int& out) {
     if (!arena.contains(key)) return;
     const json& v = arena[key];
-    if (v.is_number_integer() && v.get<long long>() >= lo && v.get<long long>() <= hi) out = v.get<int>();
-    else faults.push_back(Where(key) + "must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+    if (v.is_number_integer() && v.get<long long>() >= lo && v.get<long long>() <= hi)
+      out = v.get<int>();
+    else
+      faults.push_back(Where(key) + "must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
   }
   void Real(const char* key, float hi, float& out) {
     if (!arena.contains(key)) return;
     const json& v = arena[key];
-    if (v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= 0 && v.get<double>() <= hi) out = v.get<float>();
-    else faults.push_back(Where(key) + "must be a number from 0 to " + std::to_string(static_cast<int>(hi)));
+    if (v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= 0 && v.get<double>() <= hi)
+      out = v.get<float>();
+    else
+      faults.push_back(Where(key) + "must be a number from 0 to " + std::to_string(static_cast<int>(hi)));
   }
   static std::string Where(const char* key) { return std::string("arena: \"") + key + "\" "; }
 };

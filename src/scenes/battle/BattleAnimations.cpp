@@ -12,7 +12,7 @@ namespace {
 constexpr float kAttack = 0.4f;  // seconds of the plain throw
 constexpr float kThrow = 0.2f;   // the moment the fireball leaves the hand
 constexpr float kStrong = 0.6f;
-constexpr float kBoom = 0.35f;   // the moment the super attack strikes
+constexpr float kBoom = 0.35f;  // the moment the super attack strikes
 constexpr float kHurt = 0.3f;
 constexpr float kBlow = 0.5f;
 constexpr float kStrike = 0.25f;  // the hammer meets the anvil
@@ -63,15 +63,15 @@ std::shared_ptr<const engine::AnimatorController> HeroController() {
 std::shared_ptr<const engine::AnimatorController> ForgeController() {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->defaultState = "Idle";
-  controller->states = {Still("Idle", "hero"),
-                        Pose("Forge", "hero/forge", kBlow,
-                             {{kStrike, game::message::kKovkaEff}, {kStrike, game::message::kSoundMolot}})};
+  controller->states = {
+      Still("Idle", "hero"),
+      Pose("Forge", "hero/forge", kBlow, {{kStrike, game::message::kKovkaEff}, {kStrike, game::message::kSoundMolot}})};
   Triggered(*controller, "Forge", game::parameter::kKovka, {"Idle"});
   return controller;
 }
 
 std::shared_ptr<const engine::AnimatorController> GodController(const std::string& picture,
-                                                               const std::string& attackParameter) {
+                                                                const std::string& attackParameter) {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->defaultState = "Idle";
   engine::AnimationClip hurt = Pose("Hurt", picture, kHurt);

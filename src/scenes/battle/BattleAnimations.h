@@ -18,7 +18,7 @@ std::shared_ptr<const engine::AnimatorController> ForgeController();
 // A god at rest, its attack (on `attackParameter`) throwing its projectile (message::kFireball),
 // and its hurt flicker (parameter::kAbobo).
 std::shared_ptr<const engine::AnimatorController> GodController(const std::string& picture,
-                                                               const std::string& attackParameter);
+                                                                const std::string& attackParameter);
 // An effect that is invisible until `parameter` flashes it for `seconds`; named state "Flash".
 std::shared_ptr<const engine::AnimatorController> FlashController(const std::string& parameter, float seconds);
 

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "game/battle/PresonsManager.h"
 #include "game/battle/FieldsInScene.h"
+#include "game/battle/PresonsManager.h"
 #include "scenes/battle/BattleParts.h"
 #include "scenes/common/MenuUi.h"
 
@@ -46,7 +46,8 @@ engine::Image& Bar(engine::Scene& scene, const std::string& name, engine::GameOb
 Header AddHeader(engine::Scene& scene, engine::GameObject& canvas, game::PresonsManager& portraits, bool gods) {
   Header header;
   auto& root = ui::Element(scene, canvas, "BattleHeader", {0, 0}, {720, 160});
-  portraits.hero = &Picture(ui::Element(scene, root, "HeroPortrait", {-kPortraitX, kHeaderY}, {kPortrait, kPortrait}), "");
+  portraits.hero =
+      &Picture(ui::Element(scene, root, "HeroPortrait", {-kPortraitX, kHeaderY}, {kPortrait, kPortrait}), "");
   Label(ui::Element(scene, root, "HeroName", {-kBarsX, kNameY}, {kBarWidth, 30}), "Hephaistos", 24);
   header.heroBar = &Bar(scene, "HeroBar", root, -kBarsX, kHpY, 28, "bar/hp");
   header.shieldBar = &Bar(scene, "ShieldBar", root, -kBarsX, kArmourY, 22, "bar/armor");
@@ -54,12 +55,13 @@ Header AddHeader(engine::Scene& scene, engine::GameObject& canvas, game::Presons
 
   if (gods) {
     // The attack timer rings the enemy's portrait, emptying towards the next attack.
-    auto& timer = Picture(ui::Element(scene, root, "TimerAtt", {kPortraitX, kHeaderY}, {kPortrait + 20, kPortrait + 20}),
-                          "timer");
+    auto& timer = Picture(
+        ui::Element(scene, root, "TimerAtt", {kPortraitX, kHeaderY}, {kPortrait + 20, kPortrait + 20}), "timer");
     timer.fillMethod = engine::FillMethod::Radial360;
     header.timer = &timer;
   }
-  portraits.enemy = &Picture(ui::Element(scene, root, "EnemyPortrait", {kPortraitX, kHeaderY}, {kPortrait, kPortrait}), "");
+  portraits.enemy =
+      &Picture(ui::Element(scene, root, "EnemyPortrait", {kPortraitX, kHeaderY}, {kPortrait, kPortrait}), "");
   portraits.enemyTxt = &Label(ui::Element(scene, root, "EnemyName", {kBarsX, kNameY}, {kBarWidth, 30}), "", 24);
   if (gods) {
     header.aresBar = &Bar(scene, "EnemyBar", root, kBarsX, kHpY, 28, "bar/hp");
@@ -71,7 +73,8 @@ Header AddHeader(engine::Scene& scene, engine::GameObject& canvas, game::Presons
 void AddSlots(engine::Scene& scene, engine::GameObject& canvas, game::FieldsInScene& slots) {
   for (int i = 0; i < game::FieldsInScene::kSlots; ++i) {
     float x = kFirstSlotX + kSlotStep * static_cast<float>(i);
-    auto& slot = ui::Element(scene, canvas, "FieldsInScene.OnItemButton(" + std::to_string(i) + ")", {x, kSlotsY}, {kSlot, kSlot});
+    auto& slot = ui::Element(scene, canvas, "FieldsInScene.OnItemButton(" + std::to_string(i) + ")", {x, kSlotsY},
+                             {kSlot, kSlot});
     slot.AddComponent<engine::Image>().sprite = "item/empty";
     slot.AddComponent<engine::Button>().AddListener([ref = engine::Ref<game::FieldsInScene>(&slots), i] {
       if (ref) ref->OnItemButton(i);

@@ -16,7 +16,7 @@ class PresonsManager;
 namespace scenes {
 
 // Stage layout in world units, from the stage root on the floor's centre line.
-constexpr float kFigureX = 3.2f;       // hero left, enemy right of the centre
+constexpr float kFigureX = 3.2f;  // hero left, enemy right of the centre
 constexpr float kFigureHeight = 2.3f;
 constexpr float kFigureY = kFigureHeight / 2;
 
@@ -32,7 +32,7 @@ void AddGods(engine::Scene& scene, engine::GameObject& stage, game::EnemySelecto
 struct Header {
   engine::Image* heroBar = nullptr;
   engine::Image* shieldBar = nullptr;
-  engine::Image* aresBar = nullptr;   // null without an enemy god
+  engine::Image* aresBar = nullptr;  // null without an enemy god
   engine::Image* armorBar = nullptr;
   engine::Image* timer = nullptr;
 };

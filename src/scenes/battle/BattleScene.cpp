@@ -3,9 +3,9 @@
 #include "engine/Engine.h"
 #include "game/battle/EnemySelector.h"
 #include "game/battle/EnemyTable.h"
+#include "game/battle/FieldsInScene.h"
 #include "game/battle/HephaistosScripts.h"
 #include "game/battle/PresonsManager.h"
-#include "game/battle/FieldsInScene.h"
 #include "game/save/InventoryForScene.h"
 #include "scenes/battle/BattleParts.h"
 
@@ -52,8 +52,10 @@ void AddFighters(engine::Scene& scene, bool gods) {
 }  // namespace
 
 void AddBattle(engine::Scene& scene, game::LevelKind kind) {
-  if (game::HeroFights(kind)) AddFighters(scene, kind == game::LevelKind::godBattle);
-  else if (kind == game::LevelKind::forge) AddForgingHero(scene, AddStage(scene, "stage/extraction"));
+  if (game::HeroFights(kind))
+    AddFighters(scene, kind == game::LevelKind::godBattle);
+  else if (kind == game::LevelKind::forge)
+    AddForgingHero(scene, AddStage(scene, "stage/extraction"));
 }
 
 }  // namespace scenes

@@ -20,13 +20,13 @@ namespace scenes {
 namespace {
 
 constexpr float kPictureWidth = 720, kPictureHeight = 420, kPictureFloor = 300;  // backdrop pixels
-constexpr float kStageWidth = 11.25f;  // the screen's width in world units
+constexpr float kStageWidth = 11.25f;                                            // the screen's width in world units
 constexpr float kFloorHeight = 0.15f;  // the floor a little above the board, so feet show
 constexpr float kHeroWidth = kFigureHeight * 260 / 280;
 constexpr float kGodWidth = kFigureHeight * 240 / 280;
 constexpr engine::Vector3 kThrowFrom{0.9f, 0.25f, 0};  // the hero's hand
 constexpr engine::Vector3 kGodThrowFrom{-0.8f, 0.1f, 0};
-constexpr float kFlightSpeed = 7;  // world units per second
+constexpr float kFlightSpeed = 7;     // world units per second
 constexpr float kEnemyFlight = 1.3f;  // seconds, longer than the way to the hero
 constexpr engine::Vector2 kBallSize{0.9f, 0.5f};
 constexpr float kBallRadius = 0.25f;
@@ -44,7 +44,8 @@ engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string&
   return sprite;
 }
 
-engine::GameObject& At(engine::Scene& scene, const std::string& name, engine::GameObject& parent, engine::Vector3 local) {
+engine::GameObject& At(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
+                       engine::Vector3 local) {
   auto& object = scene.CreateObject(name, &parent);
   object.transform.localPosition = local;
   return object;
@@ -117,9 +118,9 @@ game::EnemyGod& MakeGod(engine::GameObject& object) {
 
 using GodMaker = game::EnemyGod& (*)(engine::GameObject&);
 constexpr GodMaker kGodMakers[game::kGodCount] = {
-    &MakeGod<game::Ares>,   &MakeGod<game::Apollon>, &MakeGod<game::Aphrodite>, &MakeGod<game::Athena>,
-    &MakeGod<game::Dionysos>, &MakeGod<game::Artemis>, &MakeGod<game::Hermes>, &MakeGod<game::Demeter>,
-    &MakeGod<game::Poseidon>, &MakeGod<game::Leah>,  &MakeGod<game::Kronos>};
+    &MakeGod<game::Ares>,     &MakeGod<game::Apollon>, &MakeGod<game::Aphrodite>, &MakeGod<game::Athena>,
+    &MakeGod<game::Dionysos>, &MakeGod<game::Artemis>, &MakeGod<game::Hermes>,    &MakeGod<game::Demeter>,
+    &MakeGod<game::Poseidon>, &MakeGod<game::Leah>,    &MakeGod<game::Kronos>};
 
 }  // namespace
 
@@ -169,8 +170,8 @@ void AddForgingHero(engine::Scene& scene, engine::GameObject& stage) {
 }
 
 void AddGods(engine::Scene& scene, engine::GameObject& stage, game::EnemySelector& selector, engine::Image& timer) {
-  Flash<game::SaveScripts>(scene, "SaveScripts", stage, {kFigureX - 0.9f, kFigureY, 0}, "piece/armor",
-                           {1.3f, 1.3f}, game::parameter::kSave);
+  Flash<game::SaveScripts>(scene, "SaveScripts", stage, {kFigureX - 0.9f, kFigureY, 0}, "piece/armor", {1.3f, 1.3f},
+                           game::parameter::kSave);
   for (int level = 0; level < game::kGodCount; ++level) {
     std::string name = game::GodTag(level);
     auto& object = At(scene, name, stage, {kFigureX, kFigureY, 0});

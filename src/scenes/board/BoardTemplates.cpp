@@ -17,8 +17,7 @@ enum Layer { kTileLayer, kObstacleLayer, kPieceLayer, kOverlayLayer, kLockLayer,
 
 constexpr float kPieceSize = 0.9f;  // world units, so neighbours keep a little gap
 
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string& picture, Layer layer,
-                                  float size = 1) {
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string& picture, Layer layer, float size = 1) {
   auto& sprite = object.AddComponent<engine::SpriteRenderer>();
   sprite.sprite = picture;
   sprite.sortingOrder = layer;

@@ -15,10 +15,10 @@ namespace scenes {
 
 namespace {
 
-constexpr float kCameraSize = 10;     // half the screen height in cells: a cell is 64 pixels
+constexpr float kCameraSize = 10;  // half the screen height in cells: a cell is 64 pixels
 constexpr float kCameraDepth = -10;
-constexpr int kNewPieceHeight = 10;   // rows above its cell where a new piece appears
-constexpr float kHintDelay = 5;       // seconds
+constexpr int kNewPieceHeight = 10;  // rows above its cell where a new piece appears
+constexpr float kHintDelay = 5;      // seconds
 
 void ShowFault(engine::Scene& scene, const std::vector<std::string>& faults) {
   for (auto& fault : faults) scene.engine().log.Write(fault);

@@ -7,15 +7,15 @@
 #include "engine/Animator.h"
 #include "engine/Behaviour.h"
 #include "engine/Graphics.h"
+#include "game/names/AnimatorParameters.h"
+#include "game/names/SceneNames.h"
+#include "game/presentation/RowLayout.h"
 #include "game/rules/BackToSplash.h"
 #include "game/rules/EndGameManager.h"
 #include "game/rules/FadePanelController.h"
 #include "game/rules/GoalManager.h"
 #include "game/rules/GoalPanel.h"
 #include "game/rules/ScoreManager.h"
-#include "game/names/AnimatorParameters.h"
-#include "game/names/SceneNames.h"
-#include "game/presentation/RowLayout.h"
 #include "scenes/common/MenuUi.h"
 #include "scenes/common/ServiceObjects.h"
 
@@ -140,7 +140,7 @@ void AddLevelRules(engine::Scene& scene, game::LevelKind kind) {
     fill.fillAmount = 0;
     goals.filKovka = &fill;
     goals.symblKoavka = &Picture(ui::Element(scene, forge, "SymblKoavka", {-205, 0}, {80, 80}), "item/empty");
-    goals.kovkaSprite = {"item/Armor", "item/Kunay", "item/Shell", "item/Fun",     "item/Knuckle",
+    goals.kovkaSprite = {"item/Armor", "item/Kunay", "item/Shell", "item/Fun",    "item/Knuckle",
                          "item/Sword", "item/Colum", "item/Row",   "item/Ajeclt", "item/Color"};
   }
 

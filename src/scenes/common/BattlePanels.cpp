@@ -76,8 +76,8 @@ void AddBattleTutorial(engine::Scene& scene, game::Tutorial& tutorial) {
   auto& window = ui::Picture(scene, canvas, "TutorialPanel", "panel", {0, 335}, {530, 230}).gameObject();
   ui::Picture(scene, window, "Hero", "hero", {-195, 25}, {84, 84});
   tutorial.tutorialText = &ui::LocalLabel(scene, window, "tut2", {45, 22}, {370, 130}, 20);
-  tutorial.twoStep = &ui::TextButton(scene, window, "Tutorial.HelloAttTutorial", "common.next", {110, -68},
-                                     {170, 52}, ui::Call(tutorial, &game::Tutorial::HelloAttTutorial), 26);
+  tutorial.twoStep = &ui::TextButton(scene, window, "Tutorial.HelloAttTutorial", "common.next", {110, -68}, {170, 52},
+                                     ui::Call(tutorial, &game::Tutorial::HelloAttTutorial), 26);
   auto& page = ui::Picture(scene, window, "Fireball", "fireball", {-195, -60}, {48, 48}).gameObject();
   page.SetActive(false);
   tutorial.threeStep = &page;

@@ -49,8 +49,8 @@ std::shared_ptr<const engine::AnimatorController> FingerPulse() {
 engine::GameObject& StepButton(engine::Scene& scene, engine::GameObject& window, const std::string& operation,
                                const char* key, float x, bool shown, game::Tutorial& tutorial,
                                void (game::Tutorial::*op)()) {
-  auto& button = ui::TextButton(scene, window, "Tutorial." + operation, key, {x, -86}, {200, 64},
-                                ui::Call(tutorial, op), 30);
+  auto& button =
+      ui::TextButton(scene, window, "Tutorial." + operation, key, {x, -86}, {200, 64}, ui::Call(tutorial, op), 30);
   button.SetActive(shown);
   return button;
 }
@@ -98,8 +98,7 @@ void AddHubTutorial(engine::Scene& scene, game::Tutorial& tutorial) {
   holder.AddComponent<game::save>();
 
   // The forge's and the map's fingers lie on their panels, beneath what opens over them.
-  if (auto* forge = FindInScene(scene, "PanelKuznya"))
-    tutorial.image3 = &Finger(scene, *forge, "Image3", {-60, 250});
+  if (auto* forge = FindInScene(scene, "PanelKuznya")) tutorial.image3 = &Finger(scene, *forge, "Image3", {-60, 250});
   if (auto* map = FindInScene(scene, "BattlePanel")) {
     auto& palec3 = Finger(scene, *map, "Palec3", {-120, -520});
     auto& pulse = palec3.AddComponent<engine::Animator>();

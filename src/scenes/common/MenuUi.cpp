@@ -31,9 +31,8 @@ engine::GameObject& Panel(engine::Scene& scene, engine::GameObject& parent, cons
   return Picture(scene, parent, name, sprite, position, size, true).gameObject();
 }
 
-engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                    engine::Vector2 position, engine::Vector2 size, int fontSize, engine::Color color,
-                    engine::TextAlign align) {
+engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                    engine::Vector2 size, int fontSize, engine::Color color, engine::TextAlign align) {
   auto& text = Element(scene, parent, name, position, size).AddComponent<engine::Text>();
   text.fontSize = fontSize;
   text.color = color;

@@ -11,8 +11,8 @@ namespace scenes {
 // Building blocks of the menu screens, in canvas pixels (origin at the screen centre, y up).
 namespace ui {
 
-inline constexpr engine::Color kInk{0.22f, 0.13f, 0.06f, 1};     // dark text on parchment
-inline constexpr engine::Color kLight{1.f, 0.96f, 0.86f, 1};     // light text on dark panels
+inline constexpr engine::Color kInk{0.22f, 0.13f, 0.06f, 1};  // dark text on parchment
+inline constexpr engine::Color kLight{1.f, 0.96f, 0.86f, 1};  // light text on dark panels
 inline constexpr engine::Color kGold{1.f, 0.84f, 0.35f, 1};
 
 engine::GameObject& Canvas(engine::Scene& scene, const std::string& name, int sortingOrder = 0);
@@ -23,21 +23,20 @@ engine::GameObject& Element(engine::Scene& scene, engine::GameObject& parent, co
 
 // A picture; `raycast` false lets the pointer pass to what lies beneath.
 engine::Image& Picture(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                       const std::string& sprite, engine::Vector2 position, engine::Vector2 size,
-                       bool raycast = false);
+                       const std::string& sprite, engine::Vector2 position, engine::Vector2 size, bool raycast = false);
 
 // A panel that takes the pointer, hiding the screen beneath it.
 engine::GameObject& Panel(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                           const std::string& sprite, engine::Vector2 position, engine::Vector2 size);
 
-engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                    engine::Vector2 position, engine::Vector2 size, int fontSize,
-                    engine::Color color = kInk, engine::TextAlign align = engine::TextAlign::Center);
+engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                    engine::Vector2 size, int fontSize, engine::Color color = kInk,
+                    engine::TextAlign align = engine::TextAlign::Center);
 
 // A label whose text comes from the language files by `key`.
 engine::Text& LocalLabel(engine::Scene& scene, engine::GameObject& parent, const std::string& key,
-                         engine::Vector2 position, engine::Vector2 size, int fontSize,
-                         engine::Color color = kInk, engine::TextAlign align = engine::TextAlign::Center);
+                         engine::Vector2 position, engine::Vector2 size, int fontSize, engine::Color color = kInk,
+                         engine::TextAlign align = engine::TextAlign::Center);
 
 // A button named after the operation it calls (`Class.Operation(argument)`); without `onClick`
 // a later build step adds its listener.

@@ -17,8 +17,8 @@ void VolumeRow(engine::Scene& scene, engine::GameObject& window, SettingsPanel& 
                const char* key, float y, void (SettingsPanel::*down)(), void (SettingsPanel::*up)(),
                engine::Ref<engine::Image>& bar, engine::Ref<engine::Text>& text) {
   ui::LocalLabel(scene, window, key, {-120, y + 58}, {300, 50}, 34, ui::kInk, engine::TextAlign::Left);
-  auto& minus = ui::Button(scene, window, std::string("SettingsPanel.") + name + "Down", "button", {-245, y},
-                           {90, 80}, ui::Call(settings, down));
+  auto& minus = ui::Button(scene, window, std::string("SettingsPanel.") + name + "Down", "button", {-245, y}, {90, 80},
+                           ui::Call(settings, down));
   ui::Label(scene, minus, "Minus", {0, 4}, {80, 70}, 48, ui::kLight).text = "-";
   ui::Picture(scene, window, std::string(name) + "BarFrame", "bar/frame", {-45, y}, {250, 36});
   auto& fill = ui::Picture(scene, window, std::string(name) + "Bar", "bar/xp", {-45, y}, {236, 24});
@@ -31,8 +31,7 @@ void VolumeRow(engine::Scene& scene, engine::GameObject& window, SettingsPanel& 
 }
 
 void LanguageButtons(engine::Scene& scene, engine::GameObject& window, SettingsPanel& settings, float y) {
-  ui::LocalLabel(scene, window, "settings.language", {-120, y + 58}, {300, 50}, 34, ui::kInk,
-                 engine::TextAlign::Left);
+  ui::LocalLabel(scene, window, "settings.language", {-120, y + 58}, {300, 50}, 34, ui::kInk, engine::TextAlign::Left);
   // Each language is named in itself, so that a player lost in a foreign menu finds his own.
   const char* names[game::kLanguageChoices] = {nullptr, "English", "Русский", "Українська"};
   for (int choice = 0; choice < game::kLanguageChoices; ++choice) {
@@ -57,8 +56,8 @@ void AddSettingsPanel(engine::Scene& scene) {
   settings.panel = &veil;
   auto& window = ui::Panel(scene, veil, "SettingsWindow", "panel", {0, 0}, {640, 900});
   ui::LocalLabel(scene, window, "settings.title", {0, 385}, {560, 70}, 46);
-  VolumeRow(scene, window, settings, "Music", "settings.music", 250, &SettingsPanel::MusicDown,
-            &SettingsPanel::MusicUp, settings.musicBar, settings.musicText);
+  VolumeRow(scene, window, settings, "Music", "settings.music", 250, &SettingsPanel::MusicDown, &SettingsPanel::MusicUp,
+            settings.musicBar, settings.musicText);
   VolumeRow(scene, window, settings, "Effects", "settings.effects", 105, &SettingsPanel::EffectsDown,
             &SettingsPanel::EffectsUp, settings.effectsBar, settings.effectsText);
 

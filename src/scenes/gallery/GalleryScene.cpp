@@ -12,8 +12,8 @@
 namespace scenes {
 
 namespace {
-constexpr float kHeader = 36;     // canvas pixels for the title
-constexpr float kLabel = 22;      // canvas pixels under each picture for its name
+constexpr float kHeader = 36;  // canvas pixels for the title
+constexpr float kLabel = 22;   // canvas pixels under each picture for its name
 constexpr float kPadding = 4;
 constexpr int kLabelSize = 10;
 constexpr size_t kLongName = 13;  // characters; a longer name breaks after its folder
@@ -76,7 +76,8 @@ void BuildGallery(engine::Scene& scene) {
     // Each picture keeps its own proportions inside its square.
     PictureExtent picture = PictureSize(name);
     float longest = static_cast<float>(std::max({picture.width, picture.height, 1}));
-    engine::Vector2 size{box * static_cast<float>(picture.width) / longest, box * static_cast<float>(picture.height) / longest};
+    engine::Vector2 size{box * static_cast<float>(picture.width) / longest,
+                         box * static_cast<float>(picture.height) / longest};
 
     auto& cell = scene.CreateObject(name, &canvas);
     cell.transform.localPosition = {cx, cellTop - kPadding - box / 2, 0};
@@ -85,7 +86,8 @@ void BuildGallery(engine::Scene& scene) {
     image.sprite = name;
     image.raycastTarget = false;
     std::string label = name;
-    if (size_t slash = label.rfind('/'); label.size() > kLongName && slash != std::string::npos) label.insert(slash + 1, "\n");
+    if (size_t slash = label.rfind('/'); label.size() > kLongName && slash != std::string::npos)
+      label.insert(slash + 1, "\n");
     AddText(scene, canvas, name + " label", label, {cx, cellTop - 2 * kPadding - box - kLabel / 2, 0},
             {grid.cellWidth - 2, kLabel}, kLabelSize);
   }

@@ -73,8 +73,8 @@ engine::GameObject& AddItems(engine::Scene& scene, engine::GameObject& window) {
   folder.transform.localPosition = {0, -40, 0};
   for (size_t i = 0; i < kCatalogue.size(); ++i) {
     const engine::Vector2 at{(static_cast<float>(i % 5) - 2.f) * 112.f, i < 5 ? 80.f : -90.f};
-    auto& view = ui::Button(scene, folder, "Item(" + std::to_string(i) + ")", "panel/dark", at,
-                            {kItemSize, kItemSize}, {});
+    auto& view =
+        ui::Button(scene, folder, "Item(" + std::to_string(i) + ")", "panel/dark", at, {kItemSize, kItemSize}, {});
     auto& item = view.AddComponent<game::Item>();
     item.imgToCopyInActive =
         &ui::Picture(scene, view, "Picture", std::string("item/") + kCatalogue[i].name, {0, 4}, {78, 78});

@@ -21,10 +21,8 @@ constexpr std::array<Ware, 6> kWeapons = {{{11, "Armor", "item.armor"},
                                            {14, "Fun", "item.fun"},
                                            {15, "Knuckle", "item.knuckle"},
                                            {16, "Sword", "item.sword"}}};
-constexpr std::array<Ware, 4> kBombs = {{{17, "Colum", "item.colum"},
-                                         {18, "Row", "item.row"},
-                                         {19, "Ajeclt", "item.ajeclt"},
-                                         {20, "Color", "item.color"}}};
+constexpr std::array<Ware, 4> kBombs = {
+    {{17, "Colum", "item.colum"}, {18, "Row", "item.row"}, {19, "Ajeclt", "item.ajeclt"}, {20, "Color", "item.color"}}};
 
 // One forge slot: its buy button holds the item's picture, name, price and requirement line.
 struct Slot {
@@ -37,8 +35,8 @@ struct Slot {
 
 Slot AddSlot(engine::Scene& scene, engine::GameObject& window, const std::string& operation, const Ware& ware,
              int price, engine::Vector2 at) {
-  auto& button = ui::Button(scene, window, operation + "(" + std::to_string(ware.level) + ")", "panel/dark", at,
-                            {260, 215}, {});
+  auto& button =
+      ui::Button(scene, window, operation + "(" + std::to_string(ware.level) + ")", "panel/dark", at, {260, 215}, {});
   Slot slot{&button, nullptr, nullptr, nullptr, nullptr};
   slot.picture = &ui::Picture(scene, button, "Item", std::string("item/") + ware.item, {0, 35}, {100, 100});
   slot.name = &ui::LocalLabel(scene, button, ware.key, {0, -40}, {240, 44}, 28, ui::kLight);
@@ -76,8 +74,8 @@ void BuildForge(engine::Scene& scene) {
   auto& canvas = ui::Canvas(scene, "ForgeCanvas", 1);
   auto weapons = AddForgePanel(scene, canvas, "PanelKuznya", "forge.weapons", "MainScene.KuznyaGetOut",
                                "MainScene.Kuznya", kWeapons, game::MainScene::KuznyaPrice);
-  AddForgePanel(scene, canvas, "PanelKuznya2", "forge.bombs", "MainScene.KuznyaGet2Out", "MainScene.KuznyaBomb",
-                kBombs, game::MainScene::KuznyaBombPrice);
+  AddForgePanel(scene, canvas, "PanelKuznya2", "forge.bombs", "MainScene.KuznyaGet2Out", "MainScene.KuznyaBomb", kBombs,
+                game::MainScene::KuznyaBombPrice);
   auto& pay = scene.CreateObject("PayManager").AddComponent<game::PayManager>();
   for (size_t k = 0; k < weapons.size(); ++k) {
     pay.g[k] = weapons[k].button;

@@ -7,8 +7,13 @@
 namespace scenes {
 
 std::vector<engine::SceneBuilder> MainSceneSteps(const GameConfig& config) {
-  return {[config](engine::Scene& s) { main::BuildHub(s, config); }, main::BuildMap, main::BuildForge,
-          main::BuildNoMoney, main::BuildNavigation, AddTutorial, AddSettingsPanel};
+  return {[config](engine::Scene& s) { main::BuildHub(s, config); },
+          main::BuildMap,
+          main::BuildForge,
+          main::BuildNoMoney,
+          main::BuildNavigation,
+          AddTutorial,
+          AddSettingsPanel};
 }
 
 }  // namespace scenes

@@ -49,8 +49,7 @@ game::ConfurmPanel& AddConfurmPanel(engine::Scene& scene) {
 void AddLevelButton(engine::Scene& scene, engine::GameObject& map, int level, engine::GameObject& confurm) {
   static constexpr float kColumns[] = {-200, 0, 200, 0};
   const engine::Vector2 at{kColumns[(level - 1) % 4], -470.f + static_cast<float>(level - 1) * 92.f};
-  auto& node = ui::Panel(scene, map, "LevelButton.ConfurmPanel(" + std::to_string(level) + ")", "lock", at,
-                         {112, 112});
+  auto& node = ui::Panel(scene, map, "LevelButton.ConfurmPanel(" + std::to_string(level) + ")", "lock", at, {112, 112});
   auto& button = node.AddComponent<game::LevelButton>();
   button.level = level;
   button.activeSprite = "map/node";

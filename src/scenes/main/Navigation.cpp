@@ -1,10 +1,10 @@
+#include "scenes/common/Navigation.h"
 #include "game/board/LevelKind.h"
 #include "game/meta/MainScene.h"
 #include "game/meta/NoMoney.h"
 #include "game/names/SceneNames.h"
 #include "game/services/GooglePlayLeaderboard.h"
 #include "scenes/common/MenuUi.h"
-#include "scenes/common/Navigation.h"
 #include "scenes/common/SceneLookup.h"
 #include "scenes/main/MainParts.h"
 
@@ -46,19 +46,18 @@ void BuildNavigation(engine::Scene& scene) {
                  ui::Call(forge, &game::MainScene::KuznyaGet));
   ui::TextButton(scene, canvas, "MainScene.KuznyaGet2", "forge.bombs", {110, -285}, {200, 100},
                  ui::Call(forge, &game::MainScene::KuznyaGet2));
-  ui::TextButton(scene, canvas, "MainScene.Arena(" + std::to_string(game::kArenaLevel) + ")", "hub.arena",
-                 {0, -410}, {420, 100}, ui::Call(arena, &game::MainScene::Arena, game::kArenaLevel));
+  ui::TextButton(scene, canvas, "MainScene.Arena(" + std::to_string(game::kArenaLevel) + ")", "hub.arena", {0, -410},
+                 {420, 100}, ui::Call(arena, &game::MainScene::Arena, game::kArenaLevel));
   if (auto* board = FindInScene(scene, "GooglePlayLeaderboard"))
     if (auto* leaderboard = board->GetComponent<game::GooglePlayLeaderboard>())
-      ui::TextButton(scene, canvas, "GooglePlayLeaderboard.ShowLeaderboardsUI", "hub.leaderboard", {0, -540},
-                     {420, 90}, ui::Call(*leaderboard, &game::GooglePlayLeaderboard::ShowLeaderboardsUI), 32);
+      ui::TextButton(scene, canvas, "GooglePlayLeaderboard.ShowLeaderboardsUI", "hub.leaderboard", {0, -540}, {420, 90},
+                     ui::Call(*leaderboard, &game::GooglePlayLeaderboard::ShowLeaderboardsUI), 32);
 
   Listen(scene, "MainScene.BattleOut", ui::Call(battle, &game::MainScene::BattleOut));
   Listen(scene, "MainScene.KuznyaGetOut", ui::Call(forge, &game::MainScene::KuznyaGetOut));
   Listen(scene, "MainScene.KuznyaGet2Out", ui::Call(forge, &game::MainScene::KuznyaGet2Out));
   for (int level = 11; level <= 16; ++level)
-    Listen(scene, "MainScene.Kuznya(" + std::to_string(level) + ")",
-           ui::Call(forge, &game::MainScene::Kuznya, level));
+    Listen(scene, "MainScene.Kuznya(" + std::to_string(level) + ")", ui::Call(forge, &game::MainScene::Kuznya, level));
   for (int level = 17; level <= 20; ++level)
     Listen(scene, "MainScene.KuznyaBomb(" + std::to_string(level) + ")",
            ui::Call(forge, &game::MainScene::KuznyaBomb, level));

@@ -15,16 +15,25 @@ TEST(ExpectTest, ComparisonsOnADump) {
     Status status;
   };
   const Case cases[] = {
-      {"/a", "==", "3", Status::Held},          {"/a", "==", "3.0", Status::Held},
-      {"/a", "!=", "4", Status::Held},          {"/a", "<", "3", Status::Failed},
-      {"/a", "<=", "3", Status::Held},          {"/f", ">", "0.25", Status::Held},
-      {"/s", "==", "\"move\"", Status::Held},   {"/s", ">", "1", Status::Failed},
-      {"/list", "has", "\"x\"", Status::Held},  {"/list", "lacks", "2", Status::Held},
-      {"/list#", "==", "2", Status::Held},      {"/o#", "==", "1", Status::Held},
-      {"/o/k", "==", "null", Status::Held},     {"/missing", "==", "null", Status::Held},
+      {"/a", "==", "3", Status::Held},
+      {"/a", "==", "3.0", Status::Held},
+      {"/a", "!=", "4", Status::Held},
+      {"/a", "<", "3", Status::Failed},
+      {"/a", "<=", "3", Status::Held},
+      {"/f", ">", "0.25", Status::Held},
+      {"/s", "==", "\"move\"", Status::Held},
+      {"/s", ">", "1", Status::Failed},
+      {"/list", "has", "\"x\"", Status::Held},
+      {"/list", "lacks", "2", Status::Held},
+      {"/list#", "==", "2", Status::Held},
+      {"/o#", "==", "1", Status::Held},
+      {"/o/k", "==", "null", Status::Held},
+      {"/missing", "==", "null", Status::Held},
       {"/settings/Current Level", "==", "2", Status::Held},
-      {"/a#", "==", "1", Status::Malformed},    {"a", "==", "1", Status::Malformed},
-      {"/a", "~", "1", Status::Malformed},      {"/a", "==", "three", Status::Malformed},
+      {"/a#", "==", "1", Status::Malformed},
+      {"a", "==", "1", Status::Malformed},
+      {"/a", "~", "1", Status::Malformed},
+      {"/a", "==", "three", Status::Malformed},
   };
   for (const Case& c : cases) {
     auto result = app::CheckExpectation(dump, c.path, c.op, c.value);

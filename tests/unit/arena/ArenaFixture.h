@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "unit/common/FreshEngineTest.h"
 #include "engine/Physics.h"
 #include "game/battle/DetstroyBomb.h"
 #include "game/battle/Shot1.h"
@@ -15,6 +14,7 @@
 #include "game/save/GameData.h"
 #include "scenes/SoundBoard.h"
 #include "scenes/arena/ArenaDemons.h"
+#include "unit/common/FreshEngineTest.h"
 
 namespace arenatest {
 

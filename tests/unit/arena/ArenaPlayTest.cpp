@@ -14,7 +14,7 @@
 namespace arenatest {
 namespace {
 
-constexpr int kArenaFrames = 60 * 75;  // more than the arena's counter lasts
+constexpr int kArenaFrames = 60 * 75;   // more than the arena's counter lasts
 constexpr int kArenaCounter = 60 * 30;  // its 60 counted down by two a second
 
 class ArenaPlayer {

@@ -29,8 +29,8 @@ TEST_F(ArenaValuesTest, TheWorldFileGivesTheArenasValuesAndKeepsTheRest) {
 TEST_F(ArenaValuesTest, ValuesOutOfBoundsAreFaultsAndKeepTheArenasOwn) {
   scenes::ArenaValues own;
   for (const char* arena : {R"({"hazerCount": -1})", R"({"hazerCount": 2.5})", R"({"hazerCount": 101})",
-                            R"({"hpDeamon": 0})", R"({"startWave": -1})", R"({"spawnWave": "1"})",
-                            R"({"wait": 1e9})", R"({"speed": null})", R"({"hpDeamons": 5})"}) {
+                            R"({"hpDeamon": 0})", R"({"startWave": -1})", R"({"spawnWave": "1"})", R"({"wait": 1e9})",
+                            R"({"speed": null})", R"({"hpDeamons": 5})"}) {
     SCOPED_TRACE(arena);
     auto read = Read(std::string(R"({"levels": [], "arena": )") + arena + "}");
     EXPECT_EQ(read.faults.size(), 1u);

@@ -79,7 +79,8 @@ TEST_F(ArenaTest, AnExplodingDemonTakesNoMoreHits) {
     int before = Balance();
     int saves = LogCount("saved");
     engine::ObjectHandle first(&Area("Fireball", kShotFrom, kShotVelocity));
-    engine::ObjectHandle second(&Area("Fireball", kShotFrom - engine::Vector3{kShotVelocity.x * gap, 0, 0}, kShotVelocity));
+    engine::ObjectHandle second(
+        &Area("Fireball", kShotFrom - engine::Vector3{kShotVelocity.x * gap, 0, 0}, kShotVelocity));
     Frames(35);  // both shots have reached the demon, which is still exploding
     ASSERT_TRUE(hits);
     EXPECT_EQ(hits->hpDeamon, 0);

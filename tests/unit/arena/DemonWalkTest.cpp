@@ -1,5 +1,5 @@
-#include "engine/Animator.h"
 #include "ArenaFixture.h"
+#include "engine/Animator.h"
 
 namespace arenatest {
 namespace {
@@ -8,7 +8,9 @@ namespace {
 class HitFrames : public engine::Behaviour {
  public:
   int count = 0;
-  void Awake() override { OnMessage("DamageHero", [this] { ++count; }); }
+  void Awake() override {
+    OnMessage("DamageHero", [this] { ++count; });
+  }
 };
 
 // A demon walks along its own right: spawned facing left it goes left at its speed, and its
@@ -49,7 +51,8 @@ TEST_F(ArenaTest, ADemonAtTheHeroStopsAndAttacksOnEveryPhysicsStep) {
     double stepsBefore = engine->clock.fixedTime;
     int before = LogCount("triggerAtt");
     Frames(1);
-    int steps = static_cast<int>(std::lround((engine->clock.fixedTime - stepsBefore) / engine::GameClock::fixedDeltaTime));
+    int steps =
+        static_cast<int>(std::lround((engine->clock.fixedTime - stepsBefore) / engine::GameClock::fixedDeltaTime));
     ASSERT_EQ(LogCount("triggerAtt") - before, steps) << "frame " << frame;
     pulsedFrames += walk->deamonAnim->GetBool("MobAtt");
   }

@@ -8,11 +8,12 @@
 
 namespace {
 
-const char* const kEffects[] = {"destroyNoise", "attHero", "menuDown", "svipe", "sovpadSword", "sovpadShell", "sovpadNeon",
-                                "molot", "coin", "enemyatt", "save", "male", "famale"};
+const char* const kEffects[] = {"destroyNoise", "attHero",    "menuDown", "svipe", "sovpadSword",
+                                "sovpadShell",  "sovpadNeon", "molot",    "coin",  "enemyatt",
+                                "save",         "male",       "famale"};
 const char* const kMusic[] = {"menuSound", "fightSound"};
 
-constexpr int kMinus6dB = 16423;   // 0.5012 of full scale
+constexpr int kMinus6dB = 16423;  // 0.5012 of full scale
 constexpr int kMinus12dB = 8231;
 constexpr int kNearSilence = 330;  // 1 % of full scale
 
@@ -64,7 +65,8 @@ TEST(Clips, MusicLoopsWithoutAJumpAtTheSeam) {
     EXPECT_LE(Seconds(clip), 16);
     // Going round from the last sample to the first is a step like any other in the music.
     int largestStep = 0;
-    for (size_t i = 1; i < clip.samples.size(); ++i) largestStep = std::max(largestStep, std::abs(clip.samples[i] - clip.samples[i - 1]));
+    for (size_t i = 1; i < clip.samples.size(); ++i)
+      largestStep = std::max(largestStep, std::abs(clip.samples[i] - clip.samples[i - 1]));
     EXPECT_LE(std::abs(clip.samples.front() - clip.samples.back()), largestStep / 2);
   }
 }

@@ -9,20 +9,107 @@
 namespace {
 
 // The pictures the game refers to by name.
-const char* const kGameNames[] = {
-    "piece/sword", "piece/kick", "piece/knuckle", "piece/kunay", "piece/Punch", "piece/fun", "piece/armor", "piece/shell",
-    "piece/block", "piece/save", "piece/Color", "special/row", "special/colum", "special/wrapped", "special/color",
-    "tile/background", "tile/breakable", "tile/lock", "tile/ice", "hint", "particle/red", "particle/blue", "particle/green",
-    "particle/gold", "hero", "hero/attack", "hero/hurt", "hero/forge", "god/Ares", "god/Apollon", "god/Aphrodite",
-    "god/Athena", "god/Dionysos", "god/Artemis", "god/Hermes", "god/Demeter", "god/Poseidon", "god/Leah", "god/Kronos",
-    "portrait/Ares", "portrait/Apollon", "portrait/Aphrodite", "portrait/Athena", "portrait/Dionysos", "portrait/Artemis",
-    "portrait/Hermes", "portrait/Demeter", "portrait/Poseidon", "portrait/Leah", "portrait/Kronos", "demon",
-    "demon/attack", "portrait/demon", "fireball", "superatt", "enemyfireball", "coin", "explosion", "stage/hello",
-    "stage/arena", "stage/extraction", "item/Colum", "item/Row", "item/Ajeclt", "item/Color", "item/Armor", "item/Kunay",
-    "item/Shell", "item/Fun", "item/Knuckle", "item/Sword", "item/empty", "star", "star/empty", "lock", "bar/frame",
-    "bar/hp", "bar/armor", "bar/xp", "bar/forge", "timer", "panel", "panel/dark", "button", "button/pressed",
-    "button/disabled", "button/round", "icon/life", "icon/ambrosia", "icon/coin", "icon/sound", "icon/menu", "icon/info",
-    "icon/close", "finger", "map/node", "background/main", "background/map", "background/splash", "title", "white"};
+const char* const kGameNames[] = {"piece/sword",
+                                  "piece/kick",
+                                  "piece/knuckle",
+                                  "piece/kunay",
+                                  "piece/Punch",
+                                  "piece/fun",
+                                  "piece/armor",
+                                  "piece/shell",
+                                  "piece/block",
+                                  "piece/save",
+                                  "piece/Color",
+                                  "special/row",
+                                  "special/colum",
+                                  "special/wrapped",
+                                  "special/color",
+                                  "tile/background",
+                                  "tile/breakable",
+                                  "tile/lock",
+                                  "tile/ice",
+                                  "hint",
+                                  "particle/red",
+                                  "particle/blue",
+                                  "particle/green",
+                                  "particle/gold",
+                                  "hero",
+                                  "hero/attack",
+                                  "hero/hurt",
+                                  "hero/forge",
+                                  "god/Ares",
+                                  "god/Apollon",
+                                  "god/Aphrodite",
+                                  "god/Athena",
+                                  "god/Dionysos",
+                                  "god/Artemis",
+                                  "god/Hermes",
+                                  "god/Demeter",
+                                  "god/Poseidon",
+                                  "god/Leah",
+                                  "god/Kronos",
+                                  "portrait/Ares",
+                                  "portrait/Apollon",
+                                  "portrait/Aphrodite",
+                                  "portrait/Athena",
+                                  "portrait/Dionysos",
+                                  "portrait/Artemis",
+                                  "portrait/Hermes",
+                                  "portrait/Demeter",
+                                  "portrait/Poseidon",
+                                  "portrait/Leah",
+                                  "portrait/Kronos",
+                                  "demon",
+                                  "demon/attack",
+                                  "portrait/demon",
+                                  "fireball",
+                                  "superatt",
+                                  "enemyfireball",
+                                  "coin",
+                                  "explosion",
+                                  "stage/hello",
+                                  "stage/arena",
+                                  "stage/extraction",
+                                  "item/Colum",
+                                  "item/Row",
+                                  "item/Ajeclt",
+                                  "item/Color",
+                                  "item/Armor",
+                                  "item/Kunay",
+                                  "item/Shell",
+                                  "item/Fun",
+                                  "item/Knuckle",
+                                  "item/Sword",
+                                  "item/empty",
+                                  "star",
+                                  "star/empty",
+                                  "lock",
+                                  "bar/frame",
+                                  "bar/hp",
+                                  "bar/armor",
+                                  "bar/xp",
+                                  "bar/forge",
+                                  "timer",
+                                  "panel",
+                                  "panel/dark",
+                                  "button",
+                                  "button/pressed",
+                                  "button/disabled",
+                                  "button/round",
+                                  "icon/life",
+                                  "icon/ambrosia",
+                                  "icon/coin",
+                                  "icon/sound",
+                                  "icon/menu",
+                                  "icon/info",
+                                  "icon/close",
+                                  "finger",
+                                  "map/node",
+                                  "background/main",
+                                  "background/map",
+                                  "background/splash",
+                                  "title",
+                                  "white"};
 
 // Pictures other than backdrops that fill their whole rectangle: bar fills, the dimming veil and the
 // white square.
@@ -55,7 +142,8 @@ TEST(Pictures, EveryPictureIsShadedHasItsShapeAndTheSetFitsTheMemoryBudget) {
     bytes += pic.pixels.size() * sizeof(uint32_t);
     const std::set<uint32_t> colours(pic.pixels.begin(), pic.pixels.end());
     const size_t clear = std::count_if(pic.pixels.begin(), pic.pixels.end(), [](uint32_t p) { return Alpha(p) == 0; });
-    const size_t opaque = std::count_if(pic.pixels.begin(), pic.pixels.end(), [](uint32_t p) { return Alpha(p) == 255; });
+    const size_t opaque =
+        std::count_if(pic.pixels.begin(), pic.pixels.end(), [](uint32_t p) { return Alpha(p) == 255; });
     if (name == "white") {
       EXPECT_EQ(colours, std::set<uint32_t>{0xFFFFFFFFu});
     } else {
@@ -67,7 +155,8 @@ TEST(Pictures, EveryPictureIsShadedHasItsShapeAndTheSetFitsTheMemoryBudget) {
       EXPECT_EQ(clear, 0u) << "holes in a picture that fills its rectangle";
     } else {
       EXPECT_GT(clear, 0u) << "a shape should leave its surroundings transparent";
-      const uint32_t strongest = *std::max_element(pic.pixels.begin(), pic.pixels.end(), [](uint32_t a, uint32_t b) { return Alpha(a) < Alpha(b); });
+      const uint32_t strongest = *std::max_element(pic.pixels.begin(), pic.pixels.end(),
+                                                   [](uint32_t a, uint32_t b) { return Alpha(a) < Alpha(b); });
       EXPECT_GT(Alpha(strongest), 160) << "hardly visible";
     }
   }
@@ -76,8 +165,9 @@ TEST(Pictures, EveryPictureIsShadedHasItsShapeAndTheSetFitsTheMemoryBudget) {
 
 TEST(Pictures, EveryPieceHasAnOutlineOfItsOwn) {
   // Players who cannot tell the colours apart tell the pieces by their shapes.
-  const char* const pieces[] = {"piece/sword", "piece/kick", "piece/knuckle", "piece/kunay", "piece/Punch", "piece/fun",
-                                "piece/armor", "piece/shell", "piece/block", "piece/save", "piece/Color"};
+  const char* const pieces[] = {"piece/sword", "piece/kick", "piece/knuckle", "piece/kunay",
+                                "piece/Punch", "piece/fun",  "piece/armor",   "piece/shell",
+                                "piece/block", "piece/save", "piece/Color"};
   std::vector<std::vector<bool>> masks;
   for (const char* name : pieces) {
     const Picture pic = MakePicture(name);

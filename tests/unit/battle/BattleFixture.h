@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "unit/common/FreshEngineTest.h"
 #include "game/GameConfig.h"
 #include "game/battle/EnemyGod.h"
 #include "game/battle/EnemySelector.h"
 #include "game/battle/EnemyTable.h"
+#include "game/battle/FieldsInScene.h"
 #include "game/battle/HephaistosScripts.h"
 #include "game/board/_Board.h"
-#include "game/battle/FieldsInScene.h"
 #include "game/save/GameData.h"
 #include "scenes/Scenes.h"
+#include "unit/common/FreshEngineTest.h"
 
 namespace battletest {
 
@@ -40,7 +40,6 @@ class InFrame : public engine::Behaviour {
 struct BattleTest : testbots::FreshEngineTest {
   std::string worldFile;  // empty: the shipped world
 
-
   // A level scene at a level index against the level's god; `prepare` changes the record first.
   // The store comes first, from a scene of its own, and lives on into the level scenes.
   void Play(const std::string& scene, int level, const std::function<void(game::SaveData&)>& prepare = {}) {
@@ -48,7 +47,8 @@ struct BattleTest : testbots::FreshEngineTest {
       GameConfig config;
       config.worldFile = worldFile;
       scenes::RegisterScenes(*engine, config);
-      engine->RegisterScene("Store", [](engine::Scene& s) { s.CreateObject("GameData").AddComponent<game::GameData>(); });
+      engine->RegisterScene("Store",
+                            [](engine::Scene& s) { s.CreateObject("GameData").AddComponent<game::GameData>(); });
       engine->LoadSceneNow("Store");
     }
     game::SaveData& record = game::GameData::gameData->saveData;

@@ -65,7 +65,6 @@ TEST_F(BattleTest, OtherTagsTouchingTheGodChangeNothing) {
   EXPECT_FLOAT_EQ(selector().armorEnemy, 20);
 }
 
-
 TEST_F(BattleTest, AphroditeRingsTheShieldTwiceOnHerArmourAndCriesOutOnHerHitPoints) {
   Play("hello", 2, [](game::SaveData& r) { Slot(r, kKunay, 37); });
   ASSERT_EQ(god().members().name, std::string("Aphrodite"));

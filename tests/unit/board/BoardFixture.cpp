@@ -15,7 +15,7 @@
 namespace boardtest {
 
 std::vector<std::string> Preset(std::initializer_list<const char*> rows) {
-  static const std::map<char, std::string> kinds{{'S', "sword"}, {'K', "kick"},   {'A', "armor"}, {'H', "shell"},
+  static const std::map<char, std::string> kinds{{'S', "sword"}, {'K', "kick"},    {'A', "armor"}, {'H', "shell"},
                                                  {'F', "fun"},   {'N', "knuckle"}, {'P', "Punch"}, {'B', "block"},
                                                  {'V', "save"},  {'U', "kunay"}};
   std::vector<std::string> out;
@@ -32,12 +32,13 @@ BoardTest::~BoardTest() {
   if (!folder_.empty()) std::filesystem::remove_all(folder_);
 }
 
-void BoardTest::Play(const std::string& scene, nlohmann::json level,
-                     const std::function<void(engine::Scene&)>& extras, nlohmann::json tiles) {
+void BoardTest::Play(const std::string& scene, nlohmann::json level, const std::function<void(engine::Scene&)>& extras,
+                     nlohmann::json tiles) {
   std::string pattern = (std::filesystem::temp_directory_path() / "of-board-XXXXXX").string();
   folder_ = mkdtemp(pattern.data());
   // Every level has a limit; the tests' levels get one they never reach.
-  if (!level.contains("endGameRequirements")) level["endGameRequirements"] = {{"gameType", "Moves"}, {"counterValue", 999}};
+  if (!level.contains("endGameRequirements"))
+    level["endGameRequirements"] = {{"gameType", "Moves"}, {"counterValue", 999}};
   nlohmann::json world{{"levels", nlohmann::json::array({level})}};
   if (!tiles.is_null()) world["tiles"] = tiles;
   std::ofstream(folder_ / "world.json") << world.dump();

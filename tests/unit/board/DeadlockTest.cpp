@@ -6,8 +6,8 @@
 #include <set>
 
 #include "BoardFixture.h"
-#include "unit/common/BoardInvariants.h"
 #include "game/board/HitManger.h"
+#include "unit/common/BoardInvariants.h"
 
 namespace boardtest {
 namespace {
@@ -74,8 +74,9 @@ TEST_F(Deadlock, TheStartIsShuffledUntilAMoveExists) {
   EXPECT_EQ(std::count(engine.log.Lines().begin(), engine.log.Lines().end(), "deadlock"), 1);
   EXPECT_EQ(BrokenInvariant(engine, board()), "");
   // The same pieces, dealt again.
-  EXPECT_EQ(Tags(), (std::multiset<std::string>{"sword", "sword", "sword", "sword", "kick", "kick", "kick", "kick",
-                                                 "armor", "armor", "armor", "armor", "shell", "shell", "shell", "shell"}));
+  EXPECT_EQ(Tags(),
+            (std::multiset<std::string>{"sword", "sword", "sword", "sword", "kick", "kick", "kick", "kick", "armor",
+                                        "armor", "armor", "armor", "shell", "shell", "shell", "shell"}));
   // They glide from where they were to their new cells.
   ASSERT_TRUE(RunUntilQuiet());
   EXPECT_EQ(BrokenInvariant(engine, board()), "");
@@ -115,7 +116,8 @@ TEST_F(Deadlock, AnswersAsEveryTrialSwapWould) {
         const std::string& kind = round % 2 ? kinds[dice() % 3] : kinds[(c + (r % 2) * 2) % 4];
         At(c, r)->gameObject().tag = kind;
       }
-    if (round % 2 == 0) At(static_cast<int>(dice() % 6), static_cast<int>(dice() % 6))->gameObject().tag = kinds[dice() % 4];
+    if (round % 2 == 0)
+      At(static_cast<int>(dice() % 6), static_cast<int>(dice() % 6))->gameObject().tag = kinds[dice() % 4];
     for (int c = 0; c < 6; ++c)
       for (int r = 0; r < 6; ++r)
         if (dice() % 12 == 0) b.allDots.at(c, r) = {};

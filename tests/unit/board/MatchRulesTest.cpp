@@ -9,7 +9,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-nlohmann::json Level(int width, int height, std::vector<std::string> preset, nlohmann::json layout = nlohmann::json::array()) {
+nlohmann::json Level(int width, int height, std::vector<std::string> preset,
+                     nlohmann::json layout = nlohmann::json::array()) {
   return {{"width", width},
           {"height", height},
           {"dots", {"sword", "kick", "armor", "shell", "fun"}},
@@ -53,7 +54,8 @@ TEST_F(MatchRules, MatchesAtLooksLeftAndDown) {
 TEST_F(MatchRules, ALineOfFourIsListedOnceAPieceInGridOrder) {
   Play("hello", Level(6, 3, Preset({"A H A H A H", "H A H A H A", "A S S S S H"})));
   finder().ScanMatches();
-  EXPECT_THAT(Cells(finder().currentMatches), ElementsAre(std::pair{1, 0}, std::pair{2, 0}, std::pair{3, 0}, std::pair{4, 0}));
+  EXPECT_THAT(Cells(finder().currentMatches),
+              ElementsAre(std::pair{1, 0}, std::pair{2, 0}, std::pair{3, 0}, std::pair{4, 0}));
   EXPECT_EQ(Marked(), 4);
   EXPECT_FALSE(finder().att2);
   EXPECT_EQ(board().ColumOrRow().type, 3);
@@ -86,12 +88,19 @@ TEST_P(Shapes, ClassifiesTheMatch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, Shapes,
-    ::testing::Values(ShapeCase{"three", Preset({"A H A H A H A", "H A H A H A H", "A H A H A H A", "H A H A H A H", "S S S H A H A"}), 0},
-                      ShapeCase{"five", Preset({"A H A H A H A", "H A H A H A H", "A H A H A H A", "H A H A H A H", "S S S S S H A"}), 1},
-                      ShapeCase{"T", Preset({"A H A H A H A", "H A H A H A H", "A H S H A H A", "H A S A H A H", "S S S H A H A"}), 2},
-                      ShapeCase{"plus", Preset({"A H A H A H A", "H A S A H A H", "A S S S A H A", "H A S A H A H", "A H A H A H A"}), 2},
-                      ShapeCase{"two threes in a row", Preset({"A H A H A H A", "H A H A H A H", "A H A H A H A", "H A H A H A H", "S S S H S S S"}), 0},
-                      ShapeCase{"a column of three and a row of three a cell apart", Preset({"S H A H A H A", "S A H A H A H", "S H A H A H A", "H A H A H A H", "S S S H A H A"}), 3}),
+    ::testing::Values(
+        ShapeCase{"three",
+                  Preset({"A H A H A H A", "H A H A H A H", "A H A H A H A", "H A H A H A H", "S S S H A H A"}), 0},
+        ShapeCase{"five", Preset({"A H A H A H A", "H A H A H A H", "A H A H A H A", "H A H A H A H", "S S S S S H A"}),
+                  1},
+        ShapeCase{"T", Preset({"A H A H A H A", "H A H A H A H", "A H S H A H A", "H A S A H A H", "S S S H A H A"}),
+                  2},
+        ShapeCase{"plus", Preset({"A H A H A H A", "H A S A H A H", "A S S S A H A", "H A S A H A H", "A H A H A H A"}),
+                  2},
+        ShapeCase{"two threes in a row",
+                  Preset({"A H A H A H A", "H A H A H A H", "A H A H A H A", "H A H A H A H", "S S S H S S S"}), 0},
+        ShapeCase{"a column of three and a row of three a cell apart",
+                  Preset({"S H A H A H A", "S A H A H A H", "S H A H A H A", "H A H A H A H", "S S S H A H A"}), 3}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& c : name)
@@ -136,9 +145,11 @@ TEST_F(MatchRules, WithoutASwipedPieceALineOfFourLeavesNoSword) {
 }
 
 TEST_F(MatchRules, ARowSwordInALineSweepsItsRowAndItsIce) {
-  Play("hello",
-       Level(8, 5, Preset({"A H A H A H A H", "- S S/row S H A H -", "A H A H A H A H", "H A H A H A H A", "A H A H A H A H"}),
-             {{{"x", 0}, {"y", 3}, {"tileKind", "Ice"}}, {{"x", 7}, {"y", 3}, {"tileKind", "Ice"}}}));
+  Play(
+      "hello",
+      Level(8, 5,
+            Preset({"A H A H A H A H", "- S S/row S H A H -", "A H A H A H A H", "H A H A H A H A", "A H A H A H A H"}),
+            {{{"x", 0}, {"y", 3}, {"tileKind", "Ice"}}, {{"x", 7}, {"y", 3}, {"tileKind", "Ice"}}}));
   finder().ScanMatches();
   for (int c = 1; c <= 6; ++c) EXPECT_TRUE(At(c, 3)->isMatched) << c;
   EXPECT_FALSE(At(4, 2)->isMatched);
@@ -170,7 +181,8 @@ TEST_F(MatchRules, AColourBombInASweptRowSweepsItsColumn) {
 // Colour bombs at (1, 1) and (3, 3) and row swords at (1, 3) and (3, 1) send the sweep round
 // rows 1 and 3 and columns 1 and 3 for ever; it stops where it has already been.
 TEST_F(MatchRules, TheSweepEndsAtALineItHasSwept) {
-  Play("hello", Level(5, 5, Preset({"A H A H A", "H S/row A K/color H", "A H H S A", "H K/color A S/row H", "A H A S A"})));
+  Play("hello",
+       Level(5, 5, Preset({"A H A H A", "H S/row A K/color H", "A H H S A", "H K/color A S/row H", "A H A S A"})));
   game::PieceList row = finder().GetRowPieces(1);
   EXPECT_EQ(row.size(), 5u);
   for (int i = 0; i < 5; ++i) {
@@ -187,7 +199,8 @@ TEST_F(MatchRules, TheSweepEndsAtALineItHasSwept) {
 }
 
 TEST_F(MatchRules, AFindPassGoesRoundTheLoopOnceAndEnds) {
-  Play("hello", Level(5, 5, Preset({"A H A H A", "H S/row A K/color H", "A H H S A", "H K/color A S/row H", "A H A S A"})));
+  Play("hello",
+       Level(5, 5, Preset({"A H A H A", "H S/row A K/color H", "A H H S A", "H K/color A S/row H", "A H A S A"})));
   finder().ScanMatches();
   EXPECT_TRUE(At(0, 3)->isMatched);
   EXPECT_TRUE(At(1, 4)->isMatched);
@@ -196,8 +209,9 @@ TEST_F(MatchRules, AFindPassGoesRoundTheLoopOnceAndEnds) {
 }
 
 TEST_F(MatchRules, EveryPassThatFindsAColumSwordHitsTheIceAgain) {
-  Play("hello", Level(5, 5, Preset({"A H A H A", "H A - A H", "A H S H A", "H A S/col A H", "A H S H A"}),
-                      {{{"x", 2}, {"y", 3}, {"tileKind", "Ice"}}}),
+  Play("hello",
+       Level(5, 5, Preset({"A H A H A", "H A - A H", "A H S H A", "H A S/col A H", "A H S H A"}),
+             {{{"x", 2}, {"y", 3}, {"tileKind", "Ice"}}}),
        {}, {{"Ice", {{"hitPoint", 5}, {"tag", "ice"}}}});
   finder().FindAllMatches();
   Frames(6);

@@ -76,7 +76,8 @@ TEST_F(Resolution, ALineOfSwordsInAGodBattle) {
   EXPECT_EQ(rest.hero->attacks, 3);
   EXPECT_EQ(rest.strong->gratts, 0);
   std::vector<std::string> sounds = Sounds();
-  EXPECT_THAT(sounds, ElementsAre("Swipe", "SovpadSword", "AttHero", "SovpadSword", "AttHero", "SovpadSword", "AttHero"));
+  EXPECT_THAT(sounds,
+              ElementsAre("Swipe", "SovpadSword", "AttHero", "SovpadSword", "AttHero", "SovpadSword", "AttHero"));
   EXPECT_EQ(Particles("particle/gold"), 3);
   EXPECT_THAT(rest.experience->amounts, ElementsAre(20, 20, 20));
   EXPECT_THAT(rest.goals->compared, ElementsAre("sword", "sword", "sword"));
@@ -219,7 +220,8 @@ TEST_F(Resolution, IceNextToTwoDestroyedPieces) {
 TEST_F(Resolution, ARowSwordHitsEveryIceTileOfItsRowOnEachCall) {
   nlohmann::json level = LineOfThree('S');
   level["width"] = 6;
-  level["boardLayout"] = {{{"x", 0}, {"y", 2}, {"tileKind", "Ice"}}, {{"x", 5}, {"y", 2}, {"tileKind", "Ice"}},
+  level["boardLayout"] = {{{"x", 0}, {"y", 2}, {"tileKind", "Ice"}},
+                          {{"x", 5}, {"y", 2}, {"tileKind", "Ice"}},
                           {{"x", 3}, {"y", 3}, {"tileKind", "Ice"}}};
   level.erase("preset");
   PlayWithRest("hello", level, {{"Ice", {{"hitPoint", 5}, {"tag", "ice"}}}});

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <random>
 
-#include "unit/board/LevelScenes.h"
-#include "unit/common/BoardInvariants.h"
 #include "game/board/_Board.h"
 #include "scenes/SoundBoard.h"
 #include "scenes/board/LevelBoard.h"
+#include "unit/board/LevelScenes.h"
+#include "unit/common/BoardInvariants.h"
 
 namespace boardtest {
 namespace {

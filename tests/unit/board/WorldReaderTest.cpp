@@ -12,7 +12,9 @@ using ::testing::IsEmpty;
 engine::Template Named(const std::string& tag) { return {tag, {}}; }
 
 json Good() {
-  return {{"width", 5}, {"height", 4}, {"dots", {"sword", "kick", "armor"}},
+  return {{"width", 5},
+          {"height", 4},
+          {"dots", {"sword", "kick", "armor"}},
           {"endGameRequirements", {{"gameType", "Moves"}, {"counterValue", 20}}}};
 }
 
@@ -91,13 +93,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "level 0: width must be a whole number from 3 to 9, not 10"},
         FaultCase{"fractional", [](json& l) { l["height"] = 4.5; },
                   "level 0: height must be a whole number from 3 to 9, not 4.5"},
-        FaultCase{"two kinds", [](json& l) { l["dots"] = {"sword", "kick"}; },
+        FaultCase{"two kinds",
+                  [](json& l) {
+                    l["dots"] = {"sword", "kick"};
+                  },
                   "level 0: dots: a level needs at least three piece kinds"},
-        FaultCase{"kind twice", [](json& l) { l["dots"] = {"sword", "kick", "armor", "kick"}; },
+        FaultCase{"kind twice",
+                  [](json& l) {
+                    l["dots"] = {"sword", "kick", "armor", "kick"};
+                  },
                   "level 0: dots[3]: piece kind \"kick\" is listed twice"},
-        FaultCase{"unknown kind", [](json& l) { l["dots"] = {"sword", "kick", "armor", "Sword"}; },
+        FaultCase{"unknown kind",
+                  [](json& l) {
+                    l["dots"] = {"sword", "kick", "armor", "Sword"};
+                  },
                   "level 0: dots[3]: unknown piece kind \"Sword\""},
-        FaultCase{"colour bomb as a kind", [](json& l) { l["dots"] = {"sword", "kick", "armor", "Color"}; },
+        FaultCase{"colour bomb as a kind",
+                  [](json& l) {
+                    l["dots"] = {"sword", "kick", "armor", "Color"};
+                  },
                   "level 0: dots[3]: unknown piece kind \"Color\""},
         FaultCase{"outside", [](json& l) { l["boardLayout"] = {Entry(5, 0, "Ice")}; },
                   "level 0: boardLayout[0]: (5, 0) is outside the 5 x 4 grid"},
@@ -105,9 +119,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "level 0: boardLayout[0]: x must be a whole number of at least 0, not -1"},
         FaultCase{"unknown tile", [](json& l) { l["boardLayout"] = {Entry(1, 1, "Stone")}; },
                   "level 0: boardLayout[0]: unknown tileKind \"Stone\""},
-        FaultCase{"one cell twice", [](json& l) { l["boardLayout"] = {Entry(1, 1, "Ice"), Entry(1, 1, "Ice")}; },
+        FaultCase{"one cell twice",
+                  [](json& l) {
+                    l["boardLayout"] = {Entry(1, 1, "Ice"), Entry(1, 1, "Ice")};
+                  },
                   "level 0: boardLayout[1]: (1, 1) already holds Ice (boardLayout[0])"},
-        FaultCase{"blank and lock", [](json& l) { l["boardLayout"] = {Entry(1, 1, "Blunk"), Entry(1, 1, "Lock")}; },
+        FaultCase{"blank and lock",
+                  [](json& l) {
+                    l["boardLayout"] = {Entry(1, 1, "Blunk"), Entry(1, 1, "Lock")};
+                  },
                   "level 0: boardLayout[1]: (1, 1) already holds Blunk (boardLayout[0])"},
         FaultCase{"no move possible",
                   [](json& l) {
@@ -117,24 +137,51 @@ INSTANTIATE_TEST_SUITE_P(
                         if ((x + y) % 2) l["boardLayout"].push_back(Entry(x, y, "Blunk"));
                   },
                   "level 0: no swap can ever make a line of three on this layout"},
-        FaultCase{"limit kind", [](json& l) { l["endGameRequirements"] = {{"gameType", "Turns"}, {"counterValue", 5}}; },
+        FaultCase{"limit kind",
+                  [](json& l) {
+                    l["endGameRequirements"] = {{"gameType", "Turns"}, {"counterValue", 5}};
+                  },
                   "level 0: endGameRequirements: gameType must be \"Moves\" or \"Time\", not \"Turns\""},
         FaultCase{"no limit", [](json& l) { l.erase("endGameRequirements"); }, "level 0: no \"endGameRequirements\""},
-        FaultCase{"no limit value", [](json& l) { l["endGameRequirements"] = {{"gameType", "Moves"}}; },
+        FaultCase{"no limit value",
+                  [](json& l) {
+                    l["endGameRequirements"] = {{"gameType", "Moves"}};
+                  },
                   "level 0: endGameRequirements: no \"counterValue\""},
-        FaultCase{"goal tag", [](json& l) { l["levelGoals"] = {{{"numberNeeded", 3}, {"matchValue", "rock"}, {"goalSprite", "x"}}}; },
+        FaultCase{"goal tag",
+                  [](json& l) {
+                    l["levelGoals"] = {{{"numberNeeded", 3}, {"matchValue", "rock"}, {"goalSprite", "x"}}};
+                  },
                   "level 0: levelGoals[0]: matchValue \"rock\" is neither a piece kind nor a tile tag"},
-        FaultCase{"goal of nothing", [](json& l) { l["levelGoals"] = {{{"numberNeeded", 0}, {"matchValue", "kick"}, {"goalSprite", "x"}}}; },
+        FaultCase{"goal of nothing",
+                  [](json& l) {
+                    l["levelGoals"] = {{{"numberNeeded", 0}, {"matchValue", "kick"}, {"goalSprite", "x"}}};
+                  },
                   "level 0: levelGoals[0]: numberNeeded must be a whole number of at least 1, not 0"},
-        FaultCase{"reward without name", [](json& l) { l["levelWin"] = {{{"countInv", 2}, {"winSprite", "x"}}}; },
+        FaultCase{"reward without name",
+                  [](json& l) {
+                    l["levelWin"] = {{{"countInv", 2}, {"winSprite", "x"}}};
+                  },
                   "level 0: levelWin[0]: no \"name\""},
-        FaultCase{"score goal", [](json& l) { l["scoreGoals"] = {100, -5}; },
+        FaultCase{"score goal",
+                  [](json& l) {
+                    l["scoreGoals"] = {100, -5};
+                  },
                   "level 0: scoreGoals[1]: must be a whole number of at least 1"},
-        FaultCase{"preset rows", [](json& l) { l["preset"] = {". . . . .", ". . . . ."}; },
+        FaultCase{"preset rows",
+                  [](json& l) {
+                    l["preset"] = {". . . . .", ". . . . ."};
+                  },
                   "level 0: preset: must be a list of 4 rows, top row first"},
-        FaultCase{"preset cells", [](json& l) { l["preset"] = {". . . . .", ". . . .", ". . . . .", ". . . . ."}; },
+        FaultCase{"preset cells",
+                  [](json& l) {
+                    l["preset"] = {". . . . .", ". . . .", ". . . . .", ". . . . ."};
+                  },
                   "level 0: preset[1]: has 4 cells, not 5"},
-        FaultCase{"preset token", [](json& l) { l["preset"] = {". . . . .", ". sword/big . . .", ". . . . .", ". . . . ."}; },
+        FaultCase{"preset token",
+                  [](json& l) {
+                    l["preset"] = {". . . . .", ". sword/big . . .", ". . . . .", ". . . . ."};
+                  },
                   "level 0: preset[1] (1, 2): unknown token \"sword/big\""},
         FaultCase{"piece on a blank cell",
                   [](json& l) {
@@ -143,7 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "level 0: preset[0] (0, 3): \"kick\" stands on a blank or ice cell"},
         FaultCase{"no piece on a playable cell",
-                  [](json& l) { l["preset"] = {". . . . .", ". . . . .", ". . . . .", "- . . . ."}; },
+                  [](json& l) {
+                    l["preset"] = {". . . . .", ". . . . .", ". . . . .", "- . . . ."};
+                  },
                   "level 0: preset[3] (0, 0): \"-\" stands on a cell that holds a piece"}),
     [](const auto& info) {
       std::string name = info.param.what;
@@ -153,16 +202,24 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(WorldReader, ReportsEveryFaultOfAFile) {
-  json world = {{"tiles", {{"Glass", {{"hitPoint", 1}, {"tag", "glass"}}}, {"Lock", {{"hitPoint", 0}, {"tag", "lock"}}}}},
-                {"levels", {Good(), [] { json l = Good(); l["width"] = 2; return l; }(), 7}},
-                {"version", 2}};
+  json world = {
+      {"tiles", {{"Glass", {{"hitPoint", 1}, {"tag", "glass"}}}, {"Lock", {{"hitPoint", 0}, {"tag", "lock"}}}}},
+      {"levels",
+       {Good(),
+        [] {
+          json l = Good();
+          l["width"] = 2;
+          return l;
+        }(),
+        7}},
+      {"version", 2}};
   auto read = game::ReadWorld(world, Named);
   EXPECT_EQ(read.world, nullptr);
-  EXPECT_THAT(read.faults, ElementsAre("world: unknown field \"version\"",
-                                       "tiles: unknown tile template \"Glass\" (Breakable, Lock or Ice)",
-                                       "tiles.Lock: hitPoint must be a whole number of at least 1, not 0",
-                                       "level 1: width must be a whole number from 3 to 9, not 2",
-                                       "level 2: must be an object, not 7"));
+  EXPECT_THAT(
+      read.faults,
+      ElementsAre("world: unknown field \"version\"", "tiles: unknown tile template \"Glass\" (Breakable, Lock or Ice)",
+                  "tiles.Lock: hitPoint must be a whole number of at least 1, not 0",
+                  "level 1: width must be a whole number from 3 to 9, not 2", "level 2: must be an object, not 7"));
 }
 
 TEST(WorldReader, AFileThatIsNoWorld) {

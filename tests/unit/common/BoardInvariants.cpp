@@ -29,7 +29,8 @@ std::string BrokenInvariant(const engine::Engine& engine, const game::_Board& bo
       if (++seen[piece] > 1) return "one piece in two cells, one of them " + cell;
     }
   for (game::Dot* live : LivePieces(engine))
-    if (!seen.count(live)) return "a piece outside the grid at (" + std::to_string(live->colum) + ", " + std::to_string(live->row) + ")";
+    if (!seen.count(live))
+      return "a piece outside the grid at (" + std::to_string(live->colum) + ", " + std::to_string(live->row) + ")";
   return {};
 }
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/Engine.h"
 
@@ -16,10 +16,10 @@ namespace testbots {
 // with the test.
 struct FreshEngineTest : ::testing::Test {
   static constexpr float kFrame = 1.f / 60.f;
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("of-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-                               "-" + std::to_string(::getpid()) + "-" +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("of-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "-" +
+       std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::unique_ptr<engine::Engine> engine;
 
   void SetUp() override {

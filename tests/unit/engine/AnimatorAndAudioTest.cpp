@@ -15,7 +15,9 @@ class Hero : public engine::Behaviour {
   void Update() override {
     if (std::exchange(attackNow, false)) StartSequence(AttackCo());
   }
-  Hero() { OnMessage("Fireball", [this] { throws.push_back(engine().clock.frameCount); }); }
+  Hero() {
+    OnMessage("Fireball", [this] { throws.push_back(engine().clock.frameCount); });
+  }
   // A pulse: the parameter holds for one frame.
   engine::Sequence AttackCo() {
     auto* animator = gameObject().GetComponent<engine::Animator>();

@@ -15,7 +15,8 @@ TEST_F(EngineTest, InvokeRepeatingKeepsToItsScheduleBetweenFrames) {
   Load([&](engine::Scene& s) { t = &s.CreateObject("T").AddComponent<Ticker>(); });
   Frames(60);
   ASSERT_EQ(t->frames.size(), 24u);
-  EXPECT_EQ(std::vector<uint64_t>(t->frames.begin(), t->frames.begin() + 6), (std::vector<uint64_t>{3, 5, 8, 10, 13, 15}));
+  EXPECT_EQ(std::vector<uint64_t>(t->frames.begin(), t->frames.begin() + 6),
+            (std::vector<uint64_t>{3, 5, 8, 10, 13, 15}));
   EXPECT_EQ(t->frames.back(), 60u);
 }
 

@@ -89,7 +89,8 @@ TEST_F(EngineTest, PointerReleaseGoesToWherePressBeganAndButtonsNeedBoth) {
   Frames(1);
   engine.input.Release(world(2, 0));
   Frames(1);
-  EXPECT_THAT(TakeFrameCalls(), ElementsAre("A.MouseDown", "A.Update", "B.Update", "A.MouseUp", "A.Update", "B.Update"));
+  EXPECT_THAT(TakeFrameCalls(),
+              ElementsAre("A.MouseDown", "A.Update", "B.Update", "A.MouseUp", "A.Update", "B.Update"));
 
   auto button = engine::Engine::CanvasToScreen({0, -500, 0});
   engine.input.Press(button);
@@ -146,8 +147,10 @@ TEST_F(EngineTest, BothSidesHearOfAContactEvenWhenOneHandlerPutsItsOwnObjectAway
       god = &o.AddComponent<ContactCounter>();
     };
     engine.RegisterScene(vanisherFirst ? "A" : "B", [&](engine::Scene& s) {
-      if (vanisherFirst) makeBall(s), makeGod(s);
-      else makeGod(s), makeBall(s);
+      if (vanisherFirst)
+        makeBall(s), makeGod(s);
+      else
+        makeGod(s), makeBall(s);
     });
     engine.LoadSceneNow(vanisherFirst ? "A" : "B");
     Frames(20);

@@ -47,9 +47,9 @@ TEST_F(EngineTest, KeptObjectSurvivesSceneChangeAndALaterOneRemovesItself) {
   engine.LoadScene("Two");
   Frames(1);
   auto journalTwo = Take();
-  EXPECT_THAT(journalTwo, ElementsAre("Store.Update", "Local.Update", "Local.OnDisable", "Local.OnDestroy",
-                                      "Store.Awake", "Local.Awake", "Local.OnEnable", "Local.Start",
-                                      "Store.OnDestroy"));
+  EXPECT_THAT(journalTwo,
+              ElementsAre("Store.Update", "Local.Update", "Local.OnDisable", "Local.OnDestroy", "Store.Awake",
+                          "Local.Awake", "Local.OnEnable", "Local.Start", "Store.OnDestroy"));
   EXPECT_EQ(Store::first, kept);
   EXPECT_TRUE(keptObject);
   EXPECT_EQ(engine.FindObjectsOfType<Store>().size(), 1u);

@@ -28,9 +28,9 @@ std::string LanguageXml(const std::string& id, const std::string& name, const En
 // An engine whose scene "Test" holds a manager over files written into a fresh folder, and a
 // text control with a LocalizationUIText for each label key.
 struct LocalizationTest : ::testing::Test {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("of-loc-" + std::to_string(::getpid()) + "-" +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("of-loc-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   engine::Engine engine{engine::EngineOptions{1, {}, true}};
   game::SystemLanguage language = game::SystemLanguage::English;
   std::vector<std::filesystem::path> files;
@@ -83,23 +83,17 @@ TEST_F(LocalizationTest, LookupServesEveryFileOfTheCurrentNumberInFileOrder) {
     SystemLanguage device;
     std::string key, text;
   } cases[] = {
-      {SystemLanguage::English, "hello", "Hello"},
-      {SystemLanguage::English, "dup", "first"},
-      {SystemLanguage::English, "Hello", "Undefined"},
-      {SystemLanguage::English, "hello ", "Undefined"},
-      {SystemLanguage::English, "bye", "Undefined"},
-      {SystemLanguage::Unknown, "hello", "Hello"},
-      {SystemLanguage::Russian, "hello", "Привет"},
-      {SystemLanguage::Russian, "bye", "Пока"},
-      {SystemLanguage::Russian, "BYE", "Undefined"},
-      {SystemLanguage::Ukrainian, "hello", "Undefined"},
+      {SystemLanguage::English, "hello", "Hello"},     {SystemLanguage::English, "dup", "first"},
+      {SystemLanguage::English, "Hello", "Undefined"}, {SystemLanguage::English, "hello ", "Undefined"},
+      {SystemLanguage::English, "bye", "Undefined"},   {SystemLanguage::Unknown, "hello", "Hello"},
+      {SystemLanguage::Russian, "hello", "Привет"},    {SystemLanguage::Russian, "bye", "Пока"},
+      {SystemLanguage::Russian, "BYE", "Undefined"},   {SystemLanguage::Ukrainian, "hello", "Undefined"},
       {SystemLanguage::Ukrainian, "bye", "Undefined"},
   };
   for (const auto& c : cases) {
     language = c.device;
     auto& manager = Start();
-    EXPECT_EQ(manager.GetText(c.key), c.text)
-        << game::SystemLanguageName(c.device) << " \"" << c.key << "\"";
+    EXPECT_EQ(manager.GetText(c.key), c.text) << game::SystemLanguageName(c.device) << " \"" << c.key << "\"";
   }
 }
 
@@ -217,8 +211,7 @@ TEST_F(LocalizationTest, TheManagerCreatedLastIsInUseAndItsDumpShowsItsFields) {
   EXPECT_EQ(dump["systemLanguage"], "Unknown");
   EXPECT_EQ(dump["currentLanguageID"], 0);
   EXPECT_EQ(dump["languageFiles"], engine::Json::array({(dir / "uk.xml").generic_string()}));
-  EXPECT_EQ(dump["languages"],
-            engine::Json::parse(R"([{"languageString": "Українська", "languageID": 2,
+  EXPECT_EQ(dump["languages"], engine::Json::parse(R"([{"languageString": "Українська", "languageID": 2,
                                      "textKeyValueList": [{"key": "on", "value": "Звук: увімк."}]}])"));
   engine.Quit();
   EXPECT_EQ(game::LocalizationManager::Instance(), nullptr);

@@ -29,8 +29,8 @@ bool HasCyrillic(const std::string& text) {
 }  // namespace
 
 TEST(ShippedLanguagesTest, EachDeviceLanguageGetsItsOwnFileAndEveryKeyTheGameAsksFor) {
-  const std::vector<std::string> asked = {"tut1", "tut2", "tut3", "tut4", "tut5", "tut6", "tut7",
-                                          "tut9", "on",   "off",  "nmt",  "nml"};
+  const std::vector<std::string> asked = {"tut1", "tut2", "tut3", "tut4", "tut5", "tut6",
+                                          "tut7", "tut9", "on",   "off",  "nmt",  "nml"};
   struct Case {
     std::string lang;
     int id;

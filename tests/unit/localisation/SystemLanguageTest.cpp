@@ -42,11 +42,16 @@ TEST(SystemLanguageTest, ALocaleIsReadByItsLanguagePart) {
     const char* locale;
     SystemLanguage expected;
   } cases[] = {
-      {"ru", SystemLanguage::Russian},      {"RU", SystemLanguage::Russian},
-      {"ru-RU", SystemLanguage::Russian},   {"ru_UA.KOI8-U", SystemLanguage::Russian},
-      {"uk_UA@euro", SystemLanguage::Ukrainian}, {"uk.UTF-8", SystemLanguage::Ukrainian},
-      {"en_US", SystemLanguage::English},   {"ukr", SystemLanguage::Unknown},
-      {"u", SystemLanguage::Unknown},       {"POSIX", SystemLanguage::Unknown},
+      {"ru", SystemLanguage::Russian},
+      {"RU", SystemLanguage::Russian},
+      {"ru-RU", SystemLanguage::Russian},
+      {"ru_UA.KOI8-U", SystemLanguage::Russian},
+      {"uk_UA@euro", SystemLanguage::Ukrainian},
+      {"uk.UTF-8", SystemLanguage::Ukrainian},
+      {"en_US", SystemLanguage::English},
+      {"ukr", SystemLanguage::Unknown},
+      {"u", SystemLanguage::Unknown},
+      {"POSIX", SystemLanguage::Unknown},
       {"", SystemLanguage::Unknown},
   };
   for (const auto& c : cases) EXPECT_EQ(game::SystemLanguageFromLocale(c.locale), c.expected) << c.locale;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
@@ -75,7 +75,9 @@ struct Monkey {
   void Step() {
     engine::Vector2 at{pick.Range(0.f, 720.f), pick.Range(0.f, 1280.f)};
     switch (pick.Range(0, 10)) {
-      case 0: case 1: case 2: {  // a button it can see
+      case 0:
+      case 1:
+      case 2: {  // a button it can see
         auto buttons = VisibleButtons();
         if (buttons.empty()) break;
         engine::GameObject* b = buttons[static_cast<size_t>(pick.Range(0, static_cast<int>(buttons.size())))];
@@ -84,16 +86,20 @@ struct Monkey {
         ++buttonsPressed;
         [[fallthrough]];
       }
-      case 3: case 4:  // a tap
+      case 3:
+      case 4:  // a tap
         if (Quits(engine.PointerTargetAt(at))) break;
         engine.input.Press(at);
         Frame();
         engine.input.Release(at);
         break;
-      case 5: case 6: case 7: {  // a swipe in some direction, mostly from a piece when there is a board
+      case 5:
+      case 6:
+      case 7: {  // a swipe in some direction, mostly from a piece when there is a board
         engine::Vector2 to{at.x + pick.Range(-120.f, 120.f), at.y + pick.Range(-120.f, 120.f)};
         if (auto* board = engine.FindObjectOfType<game::_Board>(); board && pick.Range(0, 4) > 0) {
-          float c = static_cast<float>(pick.Range(0, board->width)), r = static_cast<float>(pick.Range(0, board->heigth));
+          float c = static_cast<float>(pick.Range(0, board->width)),
+                r = static_cast<float>(pick.Range(0, board->heigth));
           const float steps[4][2] = {{1.5f, 0}, {0, 1.5f}, {-1.5f, 0}, {0, -1.5f}};
           const float* step = steps[pick.Range(0, 4)];
           at = engine.WorldToScreen({c, r, 0});
@@ -144,7 +150,8 @@ TEST(Monkey, ThousandsOfRandomActionsOverEveryScreenBreakNothing) {
   }
   for (uint64_t seed : seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    auto dir = std::filesystem::temp_directory_path() / ("of-monkey-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+    auto dir = std::filesystem::temp_directory_path() /
+               ("of-monkey-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
     std::filesystem::remove_all(dir);
     {
       engine::Engine engine(engine::EngineOptions{seed, dir, true});
@@ -167,10 +174,11 @@ TEST(Monkey, ThousandsOfRandomActionsOverEveryScreenBreakNothing) {
       }
       std::string scenes;
       for (auto& name : monkey.scenesSeen) scenes += " " + name;
-      std::printf("seed %llu: %d steps, %ld frames, %d buttons, %d quiet boards checked, at most %zu objects and "
-                  "%zu sequences; scenes:%s\n",
-                  static_cast<unsigned long long>(seed), steps, monkey.framesRun, monkey.buttonsPressed, monkey.boardChecks,
-                  mostObjects, mostSequences, scenes.c_str());
+      std::printf(
+          "seed %llu: %d steps, %ld frames, %d buttons, %d quiet boards checked, at most %zu objects and "
+          "%zu sequences; scenes:%s\n",
+          static_cast<unsigned long long>(seed), steps, monkey.framesRun, monkey.buttonsPressed, monkey.boardChecks,
+          mostObjects, mostSequences, scenes.c_str());
       EXPECT_GE(monkey.scenesSeen.size(), 3u) << "the monkey never got far";
       engine.Quit();
     }

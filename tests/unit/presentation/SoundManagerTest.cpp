@@ -26,7 +26,9 @@ class FakeMixer : public engine::AudioMixer {
     float volume;
   };
   std::vector<Call> calls;
-  void Play(const void* source, const std::string&, bool, float volume) override { calls.push_back({"Play", source, volume}); }
+  void Play(const void* source, const std::string&, bool, float volume) override {
+    calls.push_back({"Play", source, volume});
+  }
   void Stop(const void* source) override { calls.push_back({"Stop", source, 0}); }
   void SetMute(const void* source, bool mute, float volume) override {
     calls.push_back({mute ? "Mute" : "Unmute", source, volume});
@@ -142,8 +144,10 @@ TEST_F(SoundManagerTest, MuteOnnMutesAllFifteenInItsOrderAndMuteOffUnmutesThemIn
                                        "menuDown", "menuSound", "fightSound", "enemyatt",     "save"};
   for (bool mute : {true, false}) {
     mixer.calls.clear();
-    if (mute) manager->MuteOnn();
-    else manager->MuteOff();
+    if (mute)
+      manager->MuteOnn();
+    else
+      manager->MuteOff();
     std::vector<std::string> touched;
     for (auto& c : mixer.calls) {
       EXPECT_EQ(c.what, mute ? "Mute" : "Unmute");

@@ -22,8 +22,8 @@ class InputProbe : public engine::Behaviour {
     const engine::InputState& in = engine().input;
     std::ostringstream line;
     line.precision(9);
-    line << engine().clock.frameCount << " +" << engine().clock.deltaTime << ": " << in.pointer.x << ","
-         << in.pointer.y << (in.pointerHeld ? " held" : "") << (in.pointerPressed ? " pressed" : "")
+    line << engine().clock.frameCount << " +" << engine().clock.deltaTime << ": " << in.pointer.x << "," << in.pointer.y
+         << (in.pointerHeld ? " held" : "") << (in.pointerPressed ? " pressed" : "")
          << (in.pointerReleased ? " released" : "") << (in.secondaryPressed ? " secondary" : "");
     for (const auto& k : in.keysPressed) line << " key:" << k;
     for (const auto& b : in.buttonsHeld) line << " button:" << b;
@@ -41,7 +41,8 @@ struct ProbedEngine {
   engine::Engine engine;
   std::vector<std::string> journal;
   ProbedEngine() {
-    engine.RegisterScene("Probe", [this](engine::Scene& s) { s.CreateObject("probe").AddComponent<InputProbe>(journal); });
+    engine.RegisterScene("Probe",
+                         [this](engine::Scene& s) { s.CreateObject("probe").AddComponent<InputProbe>(journal); });
     engine.LoadSceneNow("Probe");
   }
   ~ProbedEngine() { engine.Quit(); }

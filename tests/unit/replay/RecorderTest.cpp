@@ -28,13 +28,27 @@ const Live kPause{Live::Kind::Pause, {}, {}, 0}, kResume{Live::Kind::Resume, {},
 // A stored setting changed by the window between frames (the player's F11).
 Live Setting(std::string key, int value) { return {Live::Kind::Setting, {}, std::move(key), value}; }
 
-Change Press(float x, float y) { return [=](engine::InputState& s) { s.Press({x, y}); }; }
-Change Release(float x, float y) { return [=](engine::InputState& s) { s.Release({x, y}); }; }
-Change Move(float x, float y) { return [=](engine::InputState& s) { s.Move({x, y}); }; }
-Change Key(std::string k) { return [=](engine::InputState& s) { s.keysPressed.insert(k); }; }
-Change Down(std::string b) { return [=](engine::InputState& s) { s.buttonsHeld.insert(b); }; }
-Change Up(std::string b) { return [=](engine::InputState& s) { s.buttonsHeld.erase(b); }; }
-Change Secondary() { return [](engine::InputState& s) { s.secondaryPressed = true; }; }
+Change Press(float x, float y) {
+  return [=](engine::InputState& s) { s.Press({x, y}); };
+}
+Change Release(float x, float y) {
+  return [=](engine::InputState& s) { s.Release({x, y}); };
+}
+Change Move(float x, float y) {
+  return [=](engine::InputState& s) { s.Move({x, y}); };
+}
+Change Key(std::string k) {
+  return [=](engine::InputState& s) { s.keysPressed.insert(k); };
+}
+Change Down(std::string b) {
+  return [=](engine::InputState& s) { s.buttonsHeld.insert(b); };
+}
+Change Up(std::string b) {
+  return [=](engine::InputState& s) { s.buttonsHeld.erase(b); };
+}
+Change Secondary() {
+  return [](engine::InputState& s) { s.secondaryPressed = true; };
+}
 
 // Plays `session` live with a recorder, as the window's loop does; the journal of what the frames
 // saw and the recorded text without its start block.
@@ -42,7 +56,8 @@ std::pair<std::vector<std::string>, std::string> PlayLive(const std::vector<Live
   ProbedEngine live;
   std::ostringstream text, err;
   {
-    app::Recorder recorder(text, "session.txt", app::RecordingStart{"Probe", 1, "", "en", {}, {}}, live.engine.log, err);
+    app::Recorder recorder(text, "session.txt", app::RecordingStart{"Probe", 1, "", "en", {}, {}}, live.engine.log,
+                           err);
     recorder.WatchSettings(live.engine.settings);
     for (const Live& step : session) {
       if (step.kind == Live::Kind::Setting) {
@@ -97,7 +112,8 @@ TEST(RecorderTest, EachSessionIsWrittenAsItsCommandsAndReplaysToTheSameInputEver
       {"key names with a space or a comment sign are quoted; one no word can hold is left out",
        {Frame({Key("left shift")}), Frame({Key("#")}), Frame({Key("\"")}), Frame({Key("a")})},
        "key \"left shift\"\nkey \"#\"\nframes 1\nkey a\n"},
-      {"positions keep every bit", {Frame({Move(123.456f, 0.1f)}), Frame({Move(1e-7f, 719.99994f)})},
+      {"positions keep every bit",
+       {Frame({Move(123.456f, 0.1f)}), Frame({Move(1e-7f, 719.99994f)})},
        "move 123.456 0.1 screen\nmove 1e-07 719.99994 screen\n"},
       {"trips to the background come between frames",
        {Frame(), Frame(), kPause, kResume, Frame(), kPause, kResume},
@@ -129,7 +145,10 @@ TEST(RecorderTest, OneStepIsWhatOneCommandMakesOfTheInputTheLastFrameLeft) {
       {"two keys", {}, {Key("a"), Key("b")}, false},
       {"a key with the button it holds", {}, {Key("space"), Down("Jump")}, true},
       {"a press after moves", {}, {Move(3, 3), Press(4, 4)}, true},
-      {"losing the focus: a release and the button let go", {Press(1, 1), Down("Jump")}, {Release(1, 1), Up("Jump")}, true},
+      {"losing the focus: a release and the button let go",
+       {Press(1, 1), Down("Jump")},
+       {Release(1, 1), Up("Jump")},
+       true},
       {"a key no word can hold, with a move", {}, {Move(3, 3), Key("\"")}, true},
   };
   for (const Case& c : cases) {
@@ -149,7 +168,8 @@ TEST(RecorderTest, AFailedWriteIsToldOnceAndTheSessionGoesOn) {
   engine::Engine engine;
   std::ostringstream text, err;
   text.setstate(std::ios::badbit);
-  app::Recorder recorder(text, "/full/disk/session.txt", app::RecordingStart{"Splash", 1, "", "en", {}, {}}, engine.log, err);
+  app::Recorder recorder(text, "/full/disk/session.txt", app::RecordingStart{"Splash", 1, "", "en", {}, {}}, engine.log,
+                         err);
   engine::InputState input;
   for (float x : {1.f, 2.f, 3.f}) {
     input.Move({x, x});

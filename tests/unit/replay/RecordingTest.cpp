@@ -24,7 +24,8 @@ const std::string kArgs = "#! args: --scene Splash --seed 5\n#! locale: en\n";
 
 TEST(Base64Test, StandardFormOnly) {
   const std::pair<std::string, std::string> pairs[] = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {std::string("\0\xff", 2), "AP8="}};
+      {"", ""},        {"f", "Zg=="},          {"fo", "Zm8="},
+      {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {std::string("\0\xff", 2), "AP8="}};
   for (const auto& [bytes, text] : pairs) {
     EXPECT_EQ(app::EncodeBase64(bytes), text);
     EXPECT_EQ(app::DecodeBase64(text), bytes) << text;

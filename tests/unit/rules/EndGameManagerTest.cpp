@@ -1,8 +1,8 @@
 #include "game/rules/EndGameManager.h"
 
+#include "RulesFixture.h"
 #include "engine/Animator.h"
 #include "game/rules/FadePanelController.h"
-#include "RulesFixture.h"
 
 namespace rulestest {
 namespace {

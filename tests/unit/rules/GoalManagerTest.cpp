@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "RulesFixture.h"
 #include "engine/Graphics.h"
 #include "game/rules/EndGameManager.h"
 #include "game/rules/GoalPanel.h"
-#include "RulesFixture.h"
 
 namespace rulestest {
 namespace {

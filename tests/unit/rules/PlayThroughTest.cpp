@@ -1,6 +1,6 @@
+#include "RulesFixture.h"
 #include "app/RunGame.h"
 #include "game/save/SaveFile.h"
-#include "RulesFixture.h"
 
 namespace rulestest {
 namespace {

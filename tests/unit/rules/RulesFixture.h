@@ -16,7 +16,6 @@ constexpr float kFrame = 1.f / 60.f;
 // An engine over a fresh data folder of the test's own, playing one scene built by the test in
 // frames of 1/60 s.
 struct RulesTest : testbots::FreshEngineTest {
-
   void Load(std::function<void(engine::Scene&)> build) {
     engine->RegisterScene("Test", std::move(build));
     engine->LoadSceneNow("Test");

@@ -1,8 +1,8 @@
 #include "game/rules/ScoreManager.h"
 
+#include "RulesFixture.h"
 #include "game/save/GameData.h"
 #include "game/save/SaveFile.h"
-#include "RulesFixture.h"
 
 namespace rulestest {
 namespace {

@@ -14,8 +14,7 @@ using savetest::NrbfBuilder;
 using savetest::Played;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::string_view kLibrary =
-    "OlympusForge, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::string_view kLibrary = "OlympusForge, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 SaveData RoundTrip(const SaveData& record) {
   auto result = game::DecodeSaveData(game::EncodeSaveData(record));
@@ -97,11 +96,7 @@ std::vector<Variant> Variants() {
   std::vector<Variant> v;
   {
     NrbfBuilder b;
-    b.Header(1)
-        .Library(2, "Name")
-        .SaveDataClass(1, 2)
-        .SaveDataValues(Played(), {})
-        .String(8, "Ares");
+    b.Header(1).Library(2, "Name").SaveDataClass(1, 2).SaveDataValues(Played(), {}).String(8, "Ares");
     b.ItemsArray(3, 2, 2).Ref(9).Null();
     b.IntArray(4, {1, 2}).BoolArray(5, {true, false}).IntArray(6, {}).BoolArray(7, {true});
     b.ItemsClass(9, 2).String(10, "bomb").String(11, "Colum").ItemNumbers(kColum).End();
@@ -130,20 +125,16 @@ std::vector<Variant> Variants() {
   {
     NrbfBuilder b;
     b.Header(1).Library(2, kLibrary).SaveDataClass(1, 2).SaveDataValues(Played(), {}).Null();
-    b.ItemsArray(3, 2, 2).Ref(8).Ref(9).IntArray(4, {}).BoolArray(5, {}).IntArray(6, {}).BoolArray(
-        7, {});
+    b.ItemsArray(3, 2, 2).Ref(8).Ref(9).IntArray(4, {}).BoolArray(5, {}).IntArray(6, {}).BoolArray(7, {});
     b.ItemsClass(8, 2).String(10, "bomb").String(11, "Colum").ItemNumbers(kColum);
     b.ClassWithId(9, 8).Ref(10).String(12, "Row").ItemNumbers(kRow).End();
-    v.push_back({"object ids without gaps", b.bytes(), [](const SaveData& r) {
-                   ExpectItems(r, {&kColum, &kRow});
-                 }});
+    v.push_back({"object ids without gaps", b.bytes(), [](const SaveData& r) { ExpectItems(r, {&kColum, &kRow}); }});
   }
   {
     NrbfBuilder b;
     b.Header(50).Library(7, kLibrary).SaveDataClass(50, 7);
     b.SaveDataValues(Played(), {40, 30, 20, 10, 5}).Null();
-    b.ItemsArray(40, 1, 7).Ref(60).IntArray(30, {6}).BoolArray(20, {}).IntArray(10, {}).BoolArray(
-        5, {});
+    b.ItemsArray(40, 1, 7).Ref(60).IntArray(30, {6}).BoolArray(20, {}).IntArray(10, {}).BoolArray(5, {});
     b.ItemsClass(60, 7).String(61, "bomb").String(62, "Colum").ItemNumbers(kColum).End();
     v.push_back({"object ids in any order", b.bytes(), [](const SaveData& r) {
                    ExpectPlain(r);
@@ -159,8 +150,8 @@ std::vector<Variant> Variants() {
     b.ItemsClass(8, 2).String(10, "bomb").String(11, "Colum").ItemNumbers(kColum);
     // The same value again as a new string, not a reference.
     b.ClassWithId(9, 8).String(12, "bomb").String(13, "Row").ItemNumbers(kRow).End();
-    v.push_back({"two nulls as two records, a short run in the long form, a string written twice",
-                 b.bytes(), [](const SaveData& r) {
+    v.push_back({"two nulls as two records, a short run in the long form, a string written twice", b.bytes(),
+                 [](const SaveData& r) {
                    ExpectItems(r, {&kColum, nullptr, nullptr, &kRow, nullptr, nullptr});
                  }});
   }
@@ -178,16 +169,11 @@ std::vector<Variant> Variants() {
   }
   {
     NrbfBuilder b;
-    b.Header(1)
-        .Library(2, kLibrary)
-        .SaveDataClass(1, 2)
-        .SaveDataValues(Played(), {0, 0, 0, 0, 0})
-        .Null()
-        .End();
+    b.Header(1).Library(2, kLibrary).SaveDataClass(1, 2).SaveDataValues(Played(), {0, 0, 0, 0, 0}).Null().End();
     v.push_back({"null arrays", b.bytes(), [](const SaveData& r) {
                    ExpectPlain(r);
-                   EXPECT_TRUE(r.items.empty() && r.leverForEnebled.empty() && r.isActive.empty() &&
-                               r.stars.empty() && r.payActive.empty());
+                   EXPECT_TRUE(r.items.empty() && r.leverForEnebled.empty() && r.isActive.empty() && r.stars.empty() &&
+                               r.payActive.empty());
                  }});
   }
   {
@@ -195,13 +181,8 @@ std::vector<Variant> Variants() {
     for (int i = 0; i < 200; ++i) name += "Ζ";
     std::string tag(20000, 't');
     NrbfBuilder b;
-    b.Header(1)
-        .Library(2, kLibrary)
-        .SaveDataClass(1, 2)
-        .SaveDataValues(Played(), {})
-        .String(8, tag);
-    b.ItemsArray(3, 2, 2).Ref(9).Ref(10).IntArray(4, {}).BoolArray(5, {}).IntArray(6, {}).BoolArray(
-        7, {});
+    b.Header(1).Library(2, kLibrary).SaveDataClass(1, 2).SaveDataValues(Played(), {}).String(8, tag);
+    b.ItemsArray(3, 2, 2).Ref(9).Ref(10).IntArray(4, {}).BoolArray(5, {}).IntArray(6, {}).BoolArray(7, {});
     b.ItemsClass(9, 2).Null().String(11, "").ItemNumbers(kColum);
     b.ClassWithId(10, 9).String(12, name).Ref(8).ItemNumbers(kRow).End();
     v.push_back({"null, empty, multi-byte and long strings", b.bytes(), [=](const SaveData& r) {
@@ -215,13 +196,9 @@ std::vector<Variant> Variants() {
   }
   {
     NrbfBuilder b;
-    b.Header(1, 1, 7, 0)
-        .Library(2, kLibrary)
-        .SaveDataClass(1, 2)
-        .SaveDataValues(Played(), {0, 0, 0, 0, 0});
+    b.Header(1, 1, 7, 0).Library(2, kLibrary).SaveDataClass(1, 2).SaveDataValues(Played(), {0, 0, 0, 0, 0});
     b.Null().End().Byte(0xde).Byte(0xad);
-    v.push_back(
-        {"another minor version and header id, bytes after the end", b.bytes(), ExpectPlain});
+    v.push_back({"another minor version and header id, bytes after the end", b.bytes(), ExpectPlain});
   }
   return v;
 }
@@ -243,9 +220,7 @@ NrbfBuilder Start(NrbfBuilder::ArrayIds arrays = {}) {
   return b;
 }
 
-void EmptyArrays(NrbfBuilder& b) {
-  b.IntArray(4, {}).BoolArray(5, {}).IntArray(6, {}).BoolArray(7, {});
-}
+void EmptyArrays(NrbfBuilder& b) { b.IntArray(4, {}).BoolArray(5, {}).IntArray(6, {}).BoolArray(7, {}); }
 
 Bytes Replace(Bytes bytes, std::string_view from, std::string_view to) {
   auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
@@ -291,25 +266,10 @@ TEST(DecodeSaveData, RefusesDamagedAndForeignFiles) {
                                     .Int(2)
                                     .End()
                                     .bytes()},
-      {"too many members", NrbfBuilder()
-                               .Header(1)
-                               .Library(2, "x")
-                               .Byte(0x05)
-                               .Int(1)
-                               .Text("SaveData")
-                               .Int(0x7fffffff)
-                               .bytes()},
-      {"a huge string length", NrbfBuilder()
-                                   .Header(1)
-                                   .Byte(0x0c)
-                                   .Int(2)
-                                   .Byte(0xff)
-                                   .Byte(0xff)
-                                   .Byte(0xff)
-                                   .Byte(0xff)
-                                   .Byte(0x07)
-                                   .End()
-                                   .bytes()},
+      {"too many members",
+       NrbfBuilder().Header(1).Library(2, "x").Byte(0x05).Int(1).Text("SaveData").Int(0x7fffffff).bytes()},
+      {"a huge string length",
+       NrbfBuilder().Header(1).Byte(0x0c).Int(2).Byte(0xff).Byte(0xff).Byte(0xff).Byte(0xff).Byte(0x07).End().bytes()},
       {"a length prefix that overflows 32 bits", NrbfBuilder()
                                                      .Header(1)
                                                      .Byte(0x0c)
@@ -380,8 +340,7 @@ TEST(DecodeSaveData, RefusesDamagedAndForeignFiles) {
   {
     NrbfBuilder b = Start();
     b.ItemsArray(3, 1 << 16, 2).Byte(0x0e).Int(1 << 16).ItemsArray(8, 1, 2).Null();
-    cases.push_back(
-        {"more catalogue entries in all lists than one list may hold", b.End().bytes()});
+    cases.push_back({"more catalogue entries in all lists than one list may hold", b.End().bytes()});
   }
   {
     // Five bytes a copy in the file, 60 000 in memory.
@@ -470,8 +429,7 @@ TEST(DecodeSaveData, RefusesTheFileCutShortAtAnyByte) {
 TEST(DecodeSaveData, ErrorsSayWhatIsWrong) {
   Bytes good = game::EncodeSaveData(game::FirstRunSaveData());
   EXPECT_EQ(game::DecodeSaveData({}).error, "the file is empty");
-  EXPECT_EQ(game::DecodeSaveData(std::span(good.data(), 100)).error,
-            "the file ends too early (at byte 96)");
+  EXPECT_EQ(game::DecodeSaveData(std::span(good.data(), 100)).error, "the file ends too early (at byte 96)");
   EXPECT_EQ(game::DecodeSaveData(Replace(good, "SaveData", "Settings")).error,
             "the file holds a class of another program, \"Settings\" (at byte 104)");
 }

@@ -9,8 +9,7 @@ using game::SaveData;
 using savetest::NrbfBuilder;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::string_view kLibrary =
-    "OlympusForge, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::string_view kLibrary = "OlympusForge, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 // The first-run file record by record, as BinaryFormatter writes it. Each "bomb" after the first
 // is a reference to 18, and each such look-up uses up an id: "Row" is 21, not 20.
@@ -21,18 +20,14 @@ Bytes FirstRunFile(std::string_view library) {
   b.ItemsArray(3, 16, 2);
   for (int id = 8; id <= 17; ++id) b.Ref(id);
   b.Byte(0x0d).Byte(6);
-  b.IntArray(4, r.leverForEnebled)
-      .BoolArray(5, r.isActive)
-      .IntArray(6, r.stars)
-      .BoolArray(7, r.payActive);
+  b.IntArray(4, r.leverForEnebled).BoolArray(5, r.isActive).IntArray(6, r.stars).BoolArray(7, r.payActive);
   struct Entry {
     int tagId;
     bool tagIsNew;
     int nameId;
   };
-  const Entry entries[] = {{18, true, 19},  {18, false, 21}, {18, false, 23}, {18, false, 25},
-                           {26, true, 27},  {28, true, 29},  {26, false, 31}, {28, false, 33},
-                           {28, false, 35}, {28, false, 37}};
+  const Entry entries[] = {{18, true, 19}, {18, false, 21}, {18, false, 23}, {18, false, 25}, {26, true, 27},
+                           {28, true, 29}, {26, false, 31}, {28, false, 33}, {28, false, 35}, {28, false, 37}};
   for (int i = 0; i < 10; ++i) {
     const SaveData::Items& item = *r.items[i];
     if (i == 0)
@@ -137,8 +132,7 @@ TEST(EncodeSaveData, EnemyTagSharesAStringOfTheCatalogue) {
   EXPECT_TRUE(std::equal(head.bytes().begin(), head.bytes().end(), bytes.begin()));
   NrbfBuilder firstItem;
   firstItem.ItemsClass(9, 2).String(19, "bomb").Ref(8);
-  auto found =
-      std::search(bytes.begin(), bytes.end(), firstItem.bytes().begin(), firstItem.bytes().end());
+  auto found = std::search(bytes.begin(), bytes.end(), firstItem.bytes().begin(), firstItem.bytes().end());
   EXPECT_NE(found, bytes.end());
 }
 

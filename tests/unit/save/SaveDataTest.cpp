@@ -45,17 +45,15 @@ TEST(FirstRunSaveData, HoldsTheItemCatalogueWithSixEmptySlots) {
     bool countable;
   };
   const Row rows[] = {
-      {"bomb", "Colum", 1, true},  {"bomb", "Row", 1, true},    {"bomb", "Ajeclt", 1, true},
-      {"bomb", "Color", 1, true},  {"save", "Armor", 0, false}, {"att", "Kunay", 0, false},
-      {"save", "Shell", 0, false}, {"att", "Fun", 0, false},    {"att", "Knuckle", 0, false},
-      {"att", "Sword", 0, false},
+      {"bomb", "Colum", 1, true},   {"bomb", "Row", 1, true},   {"bomb", "Ajeclt", 1, true}, {"bomb", "Color", 1, true},
+      {"save", "Armor", 0, false},  {"att", "Kunay", 0, false}, {"save", "Shell", 0, false}, {"att", "Fun", 0, false},
+      {"att", "Knuckle", 0, false}, {"att", "Sword", 0, false},
   };
   SaveData r = game::FirstRunSaveData();
   ASSERT_EQ(r.items.size(), 16u);
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     ASSERT_TRUE(r.items[i]) << i;
-    EXPECT_EQ(*r.items[i], SaveData::Items(rows[i].tag, rows[i].name, 0, rows[i].max, false,
-                                           rows[i].countable, false))
+    EXPECT_EQ(*r.items[i], SaveData::Items(rows[i].tag, rows[i].name, 0, rows[i].max, false, rows[i].countable, false))
         << i;
     EXPECT_EQ(r.items[i]->CountInGame, 0);
   }

@@ -23,13 +23,10 @@ using Outcome = SaveFile::LoadOutcome;
 
 class SaveFileTest : public ::testing::Test {
  protected:
-  fs::path File(const std::string& name = SaveFile::kFileName) const {
-    return folder.path() / name;
-  }
+  fs::path File(const std::string& name = SaveFile::kFileName) const { return folder.path() / name; }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder.path()))
-      names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -54,8 +51,7 @@ TEST_F(SaveFileTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(SaveFileTest, EachSaveKeepsThePreviousFileAsTheBackup) {
-  for (int lives = 1; lives <= 3; ++lives)
-    ASSERT_TRUE(SaveFile::Save(folder.path(), WithLives(lives)).ok);
+  for (int lives = 1; lives <= 3; ++lives) ASSERT_TRUE(SaveFile::Save(folder.path(), WithLives(lives)).ok);
   EXPECT_EQ(ReadBytes(File()), game::EncodeSaveData(WithLives(3)));
   EXPECT_EQ(ReadBytes(File("vardel.dat.bak")), game::EncodeSaveData(WithLives(2)));
   EXPECT_EQ(Files(), (std::vector<std::string>{"vardel.dat", "vardel.dat.bak"}));
@@ -141,10 +137,7 @@ TEST_F(SaveFileTest, WithNoGoodFileLeftTheGameStartsAfreshAndKeepsEveryDamagedFi
   const Case cases[] = {
       {"damaged, no backup", kDamaged, std::nullopt, {"vardel.dat.damaged-1"}},
       {"another program's file", foreign, std::nullopt, {"vardel.dat.damaged-1"}},
-      {"empty file and damaged backup",
-       Bytes{},
-       kDamaged,
-       {"vardel.dat.bak.damaged-1", "vardel.dat.damaged-1"}},
+      {"empty file and damaged backup", Bytes{}, kDamaged, {"vardel.dat.bak.damaged-1", "vardel.dat.damaged-1"}},
       {"only a damaged backup", std::nullopt, kDamaged, {"vardel.dat.bak.damaged-1"}},
   };
   for (const Case& c : cases) {
@@ -158,8 +151,7 @@ TEST_F(SaveFileTest, WithNoGoodFileLeftTheGameStartsAfreshAndKeepsEveryDamagedFi
     EXPECT_FALSE(loaded.message.empty());
     EXPECT_FALSE(loaded.logLines.empty());
     std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(here.path()))
-      files.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(here.path())) files.push_back(entry.path().filename());
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, c.filesAfter);
     if (c.file) {

@@ -47,12 +47,9 @@ void ExpectSameRecord(const SaveData& expected, const SaveData& actual) {
   EXPECT_EQ(expected.ambrosia, actual.ambrosia);
   EXPECT_EQ(expected.heroDamage, actual.heroDamage);
   EXPECT_EQ(expected.heroSave, actual.heroSave);
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(expected.hpHero),
-            std::bit_cast<std::uint32_t>(actual.hpHero));
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(expected.fillHpHero),
-            std::bit_cast<std::uint32_t>(actual.fillHpHero));
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(expected.decrease),
-            std::bit_cast<std::uint32_t>(actual.decrease));
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(expected.hpHero), std::bit_cast<std::uint32_t>(actual.hpHero));
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(expected.fillHpHero), std::bit_cast<std::uint32_t>(actual.fillHpHero));
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(expected.decrease), std::bit_cast<std::uint32_t>(actual.decrease));
   EXPECT_EQ(expected.changeData, actual.changeData);
   EXPECT_EQ(expected.enemyTag, actual.enemyTag);
 }
@@ -114,45 +111,36 @@ NrbfBuilder& NrbfBuilder::Text(std::string_view text) {
   return *this;
 }
 
-NrbfBuilder& NrbfBuilder::Header(std::int32_t root, std::int32_t major, std::int32_t minor,
-                                 std::int32_t headerId) {
+NrbfBuilder& NrbfBuilder::Header(std::int32_t root, std::int32_t major, std::int32_t minor, std::int32_t headerId) {
   return Byte(0x00).Int(root).Int(headerId).Int(major).Int(minor);
 }
 
-NrbfBuilder& NrbfBuilder::Library(std::int32_t id, std::string_view name) {
-  return Byte(0x0c).Int(id).Text(name);
-}
+NrbfBuilder& NrbfBuilder::Library(std::int32_t id, std::string_view name) { return Byte(0x0c).Int(id).Text(name); }
 
 NrbfBuilder& NrbfBuilder::SaveDataClass(std::int32_t id, std::int32_t library) {
   Byte(0x05).Int(id).Text("SaveData").Int(24);
-  for (const char* name : {"items",         "leverForEnebled",  "isActive",      "tutorial",
-                           "tutorialHello", "tutorialInventar", "tutorialInvGo", "sound",
-                           "stars",         "payActive",        "level",         "fakeScore",
-                           "nextLevel",     "levelScore",       "highScore",     "lives",
-                           "ambrosia",      "heroDamage",       "heroSave",      "hpHero",
-                           "fillHpHero",    "decrease",         "changeData",    "enemyTag"})
+  for (const char* name :
+       {"items",         "leverForEnebled", "isActive",   "tutorial",  "tutorialHello", "tutorialInventar",
+        "tutorialInvGo", "sound",           "stars",      "payActive", "level",         "fakeScore",
+        "nextLevel",     "levelScore",      "highScore",  "lives",     "ambrosia",      "heroDamage",
+        "heroSave",      "hpHero",          "fillHpHero", "decrease",  "changeData",    "enemyTag"})
     Text(name);
-  for (std::uint8_t type : {4, 7, 7, 0, 0, 0, 0, 0, 7, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1})
-    Byte(type);
+  for (std::uint8_t type : {4, 7, 7, 0, 0, 0, 0, 0, 7, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}) Byte(type);
   Text("SaveData+Items[]").Int(library);
-  for (std::uint8_t info : {8, 1, 1, 1, 1, 1, 1, 8, 1, 8, 8, 8, 8, 8, 8, 8, 8, 8, 11, 11, 11, 1})
-    Byte(info);
+  for (std::uint8_t info : {8, 1, 1, 1, 1, 1, 1, 8, 1, 8, 8, 8, 8, 8, 8, 8, 8, 8, 11, 11, 11, 1}) Byte(info);
   return Int(library);
 }
 
 NrbfBuilder& NrbfBuilder::ItemsClass(std::int32_t id, std::int32_t library) {
   Byte(0x05).Int(id).Text("SaveData+Items").Int(8);
-  for (const char* name :
-       {"Tag", "Name", "Count", "CountInGame", "Max", "Available", "Countable", "isActive"})
+  for (const char* name : {"Tag", "Name", "Count", "CountInGame", "Max", "Available", "Countable", "isActive"})
     Text(name);
   for (std::uint8_t type : {1, 1, 0, 0, 0, 0, 0, 0}) Byte(type);
   for (std::uint8_t info : {8, 8, 8, 1, 1, 1}) Byte(info);
   return Int(library);
 }
 
-NrbfBuilder& NrbfBuilder::ClassWithId(std::int32_t id, std::int32_t layout) {
-  return Byte(0x01).Int(id).Int(layout);
-}
+NrbfBuilder& NrbfBuilder::ClassWithId(std::int32_t id, std::int32_t layout) { return Byte(0x01).Int(id).Int(layout); }
 
 NrbfBuilder& NrbfBuilder::ItemsArray(std::int32_t id, std::int32_t length, std::int32_t library) {
   return Byte(0x07).Int(id).Byte(0).Int(1).Int(length).Byte(4).Text("SaveData+Items").Int(library);
@@ -172,9 +160,7 @@ NrbfBuilder& NrbfBuilder::BoolArray(std::int32_t id, const std::vector<bool>& va
 
 NrbfBuilder& NrbfBuilder::Ref(std::int32_t id) { return Byte(0x09).Int(id); }
 NrbfBuilder& NrbfBuilder::Null() { return Byte(0x0a); }
-NrbfBuilder& NrbfBuilder::String(std::int32_t id, std::string_view text) {
-  return Byte(0x06).Int(id).Text(text);
-}
+NrbfBuilder& NrbfBuilder::String(std::int32_t id, std::string_view text) { return Byte(0x06).Int(id).Text(text); }
 NrbfBuilder& NrbfBuilder::End() { return Byte(0x0b); }
 
 NrbfBuilder& NrbfBuilder::SaveDataValues(const SaveData& p, ArrayIds arrays) {
@@ -182,11 +168,7 @@ NrbfBuilder& NrbfBuilder::SaveDataValues(const SaveData& p, ArrayIds arrays) {
   refOrNull(arrays.items);
   refOrNull(arrays.lever);
   refOrNull(arrays.isActive);
-  Byte(p.tutorial)
-      .Byte(p.tutorialHello)
-      .Byte(p.tutorialInventar)
-      .Byte(p.tutorialInvGo)
-      .Byte(p.sound);
+  Byte(p.tutorial).Byte(p.tutorialHello).Byte(p.tutorialInventar).Byte(p.tutorialInvGo).Byte(p.sound);
   refOrNull(arrays.stars);
   refOrNull(arrays.payActive);
   Int(p.level).Int(p.fakeScore).Int(p.nextLevel).Int(p.levelScore).Int(p.highScore).Int(p.lives);
@@ -222,8 +204,7 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
 
 void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace savetest

@@ -26,8 +26,7 @@ class NrbfBuilder {
   NrbfBuilder& Float(float value);
   NrbfBuilder& Text(std::string_view text);  // length-prefixed
 
-  NrbfBuilder& Header(std::int32_t root, std::int32_t major = 1, std::int32_t minor = 0,
-                      std::int32_t headerId = -1);
+  NrbfBuilder& Header(std::int32_t root, std::int32_t major = 1, std::int32_t minor = 0, std::int32_t headerId = -1);
   NrbfBuilder& Library(std::int32_t id, std::string_view name);
   // A class record with the game's layout; its member values follow.
   NrbfBuilder& SaveDataClass(std::int32_t id, std::int32_t library);

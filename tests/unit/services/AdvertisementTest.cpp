@@ -13,7 +13,9 @@ namespace {
 constexpr int kCardFrames = 300;  // the card's five seconds
 
 struct AdvertisementTest : servicestest::ServicesTest {
-  void LoadWithAdverts() { Load("hello", [](engine::Scene& s) { scenes::AddAdverts(s); }); }
+  void LoadWithAdverts() {
+    Load("hello", [](engine::Scene& s) { scenes::AddAdverts(s); });
+  }
   engine::Json Adverts() { return Section("AdvertisementManager"); }
 };
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <fstream>
 
+#include "ServicesFixture.h"
 #include "game/services/GooglePlayLeaderboard.h"
 #include "game/services/LocalLeaderboard.h"
 #include "game/services/ServiceSettings.h"
 #include "scenes/common/ServiceObjects.h"
-#include "ServicesFixture.h"
 
 using game::GooglePlayLeaderboard;
 using ::testing::ElementsAre;
@@ -18,7 +18,9 @@ using ::testing::SizeIs;
 namespace {
 
 struct LeaderboardTest : servicestest::ServicesTest {
-  void LoadWithLeaderboard() { Load("Splash", [](engine::Scene& s) { scenes::AddLeaderboard(s); }); }
+  void LoadWithLeaderboard() {
+    Load("Splash", [](engine::Scene& s) { scenes::AddLeaderboard(s); });
+  }
   void Report(int score) {
     GooglePlayLeaderboard::AddScoreToLeaderboard(*engine, game::LoadServiceSettings(*engine).leaderboard_best_god,
                                                  score);
@@ -89,7 +91,8 @@ TEST_F(LeaderboardTest, TheLeaderboardIdentifierComesFromTheServiceSettings) {
   EXPECT_EQ(engine::Json::parse(in).begin().key(), "CgkIlocal");
 
   std::ofstream(dir / "services.json") << R"({"leaderboardId": "misspelt"})";
-  auto lines = LogOf([&] { EXPECT_EQ(game::LoadServiceSettings(*engine).leaderboard_best_god, "leaderboard_best_god"); });
+  auto lines =
+      LogOf([&] { EXPECT_EQ(game::LoadServiceSettings(*engine).leaderboard_best_god, "leaderboard_best_god"); });
   EXPECT_THAT(lines, ElementsAre(HasSubstr("service settings not used")));
 }
 

@@ -15,8 +15,8 @@ using ::testing::IsEmpty;
 namespace {
 
 struct LocalLeaderboardFileTest : ::testing::Test {
-  std::filesystem::path file = std::filesystem::temp_directory_path() /
-                               ("of-leaderboard-" + std::to_string(::getpid()) + ".json");
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("of-leaderboard-" + std::to_string(::getpid()) + ".json");
   void TearDown() override { std::filesystem::remove(file); }
   void Write(const std::string& text) { std::ofstream(file, std::ios::binary | std::ios::trunc) << text; }
 };
@@ -48,10 +48,12 @@ TEST_F(LocalLeaderboardFileTest, ReadsTheShapeItWritesAndRejectsEveryOther) {
       {"scores not a list", R"({"leaderboard_best_god": {"score": 9}})", false},
       {"score as text", R"({"leaderboard_best_god": [{"userName": "Player", "score": "9"}]})", false},
       {"fractional score", R"({"leaderboard_best_god": [{"userName": "Player", "score": 9.5}]})", false},
-      {"score beyond 64 bits", R"({"leaderboard_best_god": [{"userName": "Player", "score": 9223372036854775808}]})", false},
+      {"score beyond 64 bits", R"({"leaderboard_best_god": [{"userName": "Player", "score": 9223372036854775808}]})",
+       false},
       {"extra field", R"({"leaderboard_best_god": [{"userName": "Player", "score": 9, "rank": 1}]})", false},
       {"empty name", R"({"leaderboard_best_god": [{"userName": "", "score": 9}]})", false},
-      {"long name", R"({"leaderboard_best_god": [{"userName": ")" + std::string(33, 'n') + R"(", "score": 9}]})", false},
+      {"long name", R"({"leaderboard_best_god": [{"userName": ")" + std::string(33, 'n') + R"(", "score": 9}]})",
+       false},
       {"long identifier", "{\"" + std::string(129, 'i') + "\": []}", false},
       {"too many scores", Scores(11), false},
       {"too many leaderboards", Boards(17), false},

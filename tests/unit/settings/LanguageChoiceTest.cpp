@@ -19,17 +19,19 @@ TEST(LanguageChoice, CommandLineThenStoredChoiceThenDevice) {
   };
   const Case cases[] = {
       {"", std::nullopt, "ru_RU.UTF-8", SystemLanguage::Russian},
-      {"", 0, "uk_UA.UTF-8", SystemLanguage::Ukrainian},         // "Device" follows the system
-      {"", 1, "ru_RU.UTF-8", SystemLanguage::English},           // the player's choice stands over it
+      {"", 0, "uk_UA.UTF-8", SystemLanguage::Ukrainian},  // "Device" follows the system
+      {"", 1, "ru_RU.UTF-8", SystemLanguage::English},    // the player's choice stands over it
       {"", 3, nullptr, SystemLanguage::Ukrainian},
-      {"ru", 1, "uk_UA.UTF-8", SystemLanguage::Russian},         // the command line wins, for debugging
-      {"", 4, "uk_UA.UTF-8", SystemLanguage::Ukrainian},         // an unknown choice counts as "Device"
+      {"ru", 1, "uk_UA.UTF-8", SystemLanguage::Russian},  // the command line wins, for debugging
+      {"", 4, "uk_UA.UTF-8", SystemLanguage::Ukrainian},  // an unknown choice counts as "Device"
       {"", -1, nullptr, SystemLanguage::Unknown},
   };
   for (const Case& c : cases) {
     engine::Settings settings;
     if (c.stored) settings.SetInt(game::kLanguageSetting, *c.stored);
-    auto environment = [&](const char* name) -> const char* { return std::string(name) == "LANG" ? c.device : nullptr; };
+    auto environment = [&](const char* name) -> const char* {
+      return std::string(name) == "LANG" ? c.device : nullptr;
+    };
     EXPECT_EQ(game::ChosenLanguage(c.commandLine, settings, environment), c.expected)
         << "command line '" << c.commandLine << "', stored " << (c.stored ? std::to_string(*c.stored) : "none")
         << ", device " << (c.device ? c.device : "unset");

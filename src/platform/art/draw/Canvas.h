@@ -20,9 +20,7 @@ struct View {
     return {mirror ? -x : x, (px.y - origin.y) / scale};
   }
   // A view placed inside this one: `at` and `unit` are in this view's units.
-  View Inner(Vec2 at, float unit, bool flip = false) const {
-    return {ToPixel(at), scale * unit, mirror != flip};
-  }
+  View Inner(Vec2 at, float unit, bool flip = false) const { return {ToPixel(at), scale * unit, mirror != flip}; }
 };
 
 // Over paints on top, Add brightens (fire, light), Erase cuts the shape out of what is there,
@@ -96,8 +94,8 @@ class Canvas {
       pb = pb.Join({q.x, q.y, q.x, q.y});
     }
     pb = pb.Inflate(feather + 1);
-    return {std::max(0, int(std::floor(pb.x0))), std::max(0, int(std::floor(pb.y0))), std::min(w_, int(std::ceil(pb.x1))),
-            std::min(h_, int(std::ceil(pb.y1)))};
+    return {std::max(0, int(std::floor(pb.x0))), std::max(0, int(std::floor(pb.y0))),
+            std::min(w_, int(std::ceil(pb.x1))), std::min(h_, int(std::ceil(pb.y1)))};
   }
   int FirstRow(const Span& s) const { return std::max(s.y0, top_); }
   int EndRow(const Span& s) const { return std::min(s.y1, bottom_); }

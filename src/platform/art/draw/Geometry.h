@@ -27,9 +27,7 @@ inline Vec2 Rotate(Vec2 v, float radians) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 // The point at `radius` from the origin in direction `radians`.
-inline Vec2 Polar(float radians, float radius) {
-  return {std::cos(radians) * radius, std::sin(radians) * radius};
-}
+inline Vec2 Polar(float radians, float radius) { return {std::cos(radians) * radius, std::sin(radians) * radius}; }
 
 inline float Clamp01(float x) { return std::clamp(x, 0.f, 1.f); }
 inline float Mix(float a, float b, float t) { return a + (b - a) * t; }

@@ -39,14 +39,21 @@ Glyph Letter(char letter) {
   switch (letter) {
     case 'E': return {0.62f, {{{0.6f, 0}, {0.1f, 0}, {0.1f, 1}, {0.6f, 1}}, {{0.1f, 0.5f}, {0.5f, 0.5f}}}};
     case 'F': return {0.62f, {{{0.6f, 0}, {0.1f, 0}, {0.1f, 1}}, {{0.1f, 0.5f}, {0.5f, 0.5f}}}};
-    case 'G': return {0.86f, {Then(Curve({0.44f, 0.5f}, {0.38f, 0.5f}, -0.6f, -2 * kPi + 0.35f, 20), {{0.8f, 0.58f}, {0.5f, 0.58f}})}};
+    case 'G':
+      return {0.86f,
+              {Then(Curve({0.44f, 0.5f}, {0.38f, 0.5f}, -0.6f, -2 * kPi + 0.35f, 20), {{0.8f, 0.58f}, {0.5f, 0.58f}})}};
     case 'L': return {0.62f, {{{0.1f, 0}, {0.1f, 1}, {0.6f, 1}}}};
     case 'M': return {0.94f, {{{0.08f, 1}, {0.14f, 0}, {0.47f, 0.72f}, {0.8f, 0}, {0.86f, 1}}}};
     case 'O': return {0.86f, {Curve({0.43f, 0.5f}, {0.36f, 0.5f}, 0, 2 * kPi, 22)}};
-    case 'P': return {0.72f, {After({{0.1f, 1}, {0.1f, 0}}, Then(Curve({0.38f, 0.28f}, {0.3f, 0.28f}, -kPi / 2, kPi / 2), {{0.1f, 0.56f}}))}};
+    case 'P':
+      return {0.72f,
+              {After({{0.1f, 1}, {0.1f, 0}},
+                     Then(Curve({0.38f, 0.28f}, {0.3f, 0.28f}, -kPi / 2, kPi / 2), {{0.1f, 0.56f}}))}};
     case 'R':
-      return {0.76f, {After({{0.1f, 1}, {0.1f, 0}}, Then(Curve({0.38f, 0.28f}, {0.3f, 0.28f}, -kPi / 2, kPi / 2), {{0.1f, 0.56f}})),
-                      {{0.38f, 0.56f}, {0.7f, 1}}}};
+      return {0.76f,
+              {After({{0.1f, 1}, {0.1f, 0}},
+                     Then(Curve({0.38f, 0.28f}, {0.3f, 0.28f}, -kPi / 2, kPi / 2), {{0.1f, 0.56f}})),
+               {{0.38f, 0.56f}, {0.7f, 1}}}};
     case 'S': {
       Line s = Curve({0.36f, 0.26f}, {0.27f, 0.24f}, -0.3f, -1.5f * kPi);
       const Line lower = Curve({0.36f, 0.75f}, {0.3f, 0.25f}, -kPi / 2, kPi + 0.3f);

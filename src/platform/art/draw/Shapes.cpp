@@ -33,7 +33,7 @@ float Polygon::Distance(Vec2 p) const {
     const Vec2 b = w - e.along * Clamp01(Dot(w, e.along) * e.inverseLength2);
     d2 = std::min(d2, Dot(b, b));
     // Crossings of a ray to the right tell inside from outside.
-    const bool c1 = p.y >= e.from.y, c2 = p.y < e.from.y + e.along.y, c3 = e.along.x * w.y > e.along.y * w.x;
+    const bool c1 = p.y >= e.from.y, c2 = p.y<e.from.y + e.along.y, c3 = e.along.x * w.y> e.along.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) inside = !inside;
   }
   return inside ? -std::sqrt(d2) : std::sqrt(d2);
@@ -63,7 +63,8 @@ AnyOf<Capsule> Chain(const std::vector<Vec2>& points, float r0, float r1) {
   return chain;
 }
 
-Field::Field(Box box, float cell, float reach) : box_(box), cell_(cell), reach_(reach), grid_(std::make_shared<Grid>()) {
+Field::Field(Box box, float cell, float reach)
+    : box_(box), cell_(cell), reach_(reach), grid_(std::make_shared<Grid>()) {
   w_ = std::max(2, int((box.x1 - box.x0) / cell) + 2);
   h_ = std::max(2, int((box.y1 - box.y0) / cell) + 2);
   // Left unset: only the rows worked out are ever touched.
@@ -86,7 +87,8 @@ void Field::MakeRow(int j) const {
   std::fill(row, row + w_, reach_);
   for (const Part& part : grid_->parts) {
     if (j < part.j0 || j > part.j1) continue;
-    for (int i = part.i0; i <= part.i1; ++i) row[i] = std::min(row[i], part.shape.Distance({box_.x0 + i * cell_, box_.y0 + j * cell_}));
+    for (int i = part.i0; i <= part.i1; ++i)
+      row[i] = std::min(row[i], part.shape.Distance({box_.x0 + i * cell_, box_.y0 + j * cell_}));
   }
   grid_->ready[size_t(j)] = 1;
 }

@@ -131,11 +131,17 @@ struct Difference {
 };
 
 template <Shape A, Shape B>
-Union<A, B> operator|(A a, B b) { return {std::move(a), std::move(b)}; }
+Union<A, B> operator|(A a, B b) {
+  return {std::move(a), std::move(b)};
+}
 template <Shape A, Shape B>
-Intersection<A, B> operator&(A a, B b) { return {std::move(a), std::move(b)}; }
+Intersection<A, B> operator&(A a, B b) {
+  return {std::move(a), std::move(b)};
+}
 template <Shape A, Shape B>
-Difference<A, B> operator-(A a, B b) { return {std::move(a), std::move(b)}; }
+Difference<A, B> operator-(A a, B b) {
+  return {std::move(a), std::move(b)};
+}
 
 // Grown by r (shrunk for negative r), with rounded corners.
 template <Shape A>
@@ -146,7 +152,9 @@ struct Inflated {
   Box Bounds() const { return a.Bounds().Inflate(std::max(r, 0.f)); }
 };
 template <Shape A>
-Inflated<A> Inflate(A a, float r) { return {std::move(a), r}; }
+Inflated<A> Inflate(A a, float r) {
+  return {std::move(a), r};
+}
 
 // The band of width w centred on the outline.
 template <Shape A>
@@ -157,7 +165,9 @@ struct Stroked {
   Box Bounds() const { return a.Bounds().Inflate(w / 2); }
 };
 template <Shape A>
-Stroked<A> Stroke(A a, float w) { return {std::move(a), w}; }
+Stroked<A> Stroke(A a, float w) {
+  return {std::move(a), w};
+}
 
 template <Shape A>
 struct Moved {
@@ -167,7 +177,9 @@ struct Moved {
   Box Bounds() const { return a.Bounds().Shift(d); }
 };
 template <Shape A>
-Moved<A> Move(A a, Vec2 d) { return {std::move(a), d}; }
+Moved<A> Move(A a, Vec2 d) {
+  return {std::move(a), d};
+}
 
 template <Shape A>
 struct Turned {
@@ -186,7 +198,9 @@ struct Turned {
   }
 };
 template <Shape A>
-Turned<A> Turn(A a, float angle, Vec2 pivot) { return {std::move(a), angle, pivot}; }
+Turned<A> Turn(A a, float angle, Vec2 pivot) {
+  return {std::move(a), angle, pivot};
+}
 
 // Uniformly scaled by k about pivot.
 template <Shape A>
@@ -197,28 +211,30 @@ struct Scaled {
   float Distance(Vec2 p) const { return a.Distance((p - pivot) / k + pivot) * k; }
   Box Bounds() const {
     const Box b = a.Bounds();
-    return {(b.x0 - pivot.x) * k + pivot.x, (b.y0 - pivot.y) * k + pivot.y,
-            (b.x1 - pivot.x) * k + pivot.x, (b.y1 - pivot.y) * k + pivot.y};
+    return {(b.x0 - pivot.x) * k + pivot.x, (b.y0 - pivot.y) * k + pivot.y, (b.x1 - pivot.x) * k + pivot.x,
+            (b.y1 - pivot.y) * k + pivot.y};
   }
 };
 template <Shape A>
-Scaled<A> Scale(A a, float k, Vec2 pivot) { return {std::move(a), k, pivot}; }
+Scaled<A> Scale(A a, float k, Vec2 pivot) {
+  return {std::move(a), k, pivot};
+}
 
 // The shape together with its mirror image across the vertical line x = axis.
 template <Shape A>
 struct Mirrored {
   A a;
   float axis;
-  float Distance(Vec2 p) const {
-    return std::min(a.Distance(p), a.Distance({2 * axis - p.x, p.y}));
-  }
+  float Distance(Vec2 p) const { return std::min(a.Distance(p), a.Distance({2 * axis - p.x, p.y})); }
   Box Bounds() const {
     const Box b = a.Bounds();
     return b.Join({2 * axis - b.x1, b.y0, 2 * axis - b.x0, b.y1});
   }
 };
 template <Shape A>
-Mirrored<A> MirrorX(A a, float axis) { return {std::move(a), axis}; }
+Mirrored<A> MirrorX(A a, float axis) {
+  return {std::move(a), axis};
+}
 
 // A run-time list of one kind of shape, united.
 template <Shape A>

@@ -3,7 +3,8 @@
 namespace art {
 
 Ramp Bronze() {
-  return {{0, Hex(0xFFD9A0)}, {0.25f, Hex(0xD9954A)}, {0.55f, Hex(0xA8652A)}, {0.8f, Hex(0xC98340)}, {1, Hex(0x6E3D17)}};
+  return {
+      {0, Hex(0xFFD9A0)}, {0.25f, Hex(0xD9954A)}, {0.55f, Hex(0xA8652A)}, {0.8f, Hex(0xC98340)}, {1, Hex(0x6E3D17)}};
 }
 
 Ramp Gold() {
@@ -14,9 +15,7 @@ Ramp Steel() {
   return {{0, Hex(0xFFFFFF)}, {0.35f, Hex(0xD5DEE8)}, {0.5f, Hex(0x8D9BAA)}, {0.7f, Hex(0xC4CED8)}, {1, Hex(0x5C6876)}};
 }
 
-Ramp Marble() {
-  return {{0, Hex(0xFBF8F2)}, {0.6f, Hex(0xEAE3D6)}, {1, Hex(0xCFC5B4)}};
-}
+Ramp Marble() { return {{0, Hex(0xFBF8F2)}, {0.6f, Hex(0xEAE3D6)}, {1, Hex(0xCFC5B4)}}; }
 
 void DrawSparkle(Canvas& c, Vec2 at, float size, Rgba colour) {
   const Polygon star = Star(at, 4, size, size * 0.18f);

@@ -54,8 +54,7 @@ void DrawToken(Canvas& c, const S& s, const Look& look) {
     const float w = b.x1 - b.x0, h = b.y1 - b.y0;
     const Ellipse shine{{(b.x0 + b.x1) / 2 - w * 0.06f, b.y0 + h * 0.27f}, {w * 0.36f, h * 0.2f}};
     c.Fill(Inflate(s, -look.bevel) & shine,
-           Linear{{0, b.y0}, {0, b.y0 + h * 0.48f}, Ramp{WithAlpha(kWhite, 0.5f), WithAlpha(kWhite, 0.0f)}},
-           2);
+           Linear{{0, b.y0}, {0, b.y0 + h * 0.48f}, Ramp{WithAlpha(kWhite, 0.5f), WithAlpha(kWhite, 0.0f)}}, 2);
   }
 }
 

@@ -25,7 +25,8 @@ void DrawWing(Canvas& c, Vec2 root, float side, float lift) {
   DrawPart(c, Polygon(edge), kWing);
   AnyOf<Capsule> bones;
   bones.parts.emplace_back(root, tip, 1.6f, 0.8f);
-  for (int i = 1; i <= 3; ++i) bones.parts.emplace_back(tip, root + Vec2{side * (30 - i * 7.f), 8.f + i * 4 - lift * 0.3f}, 0.7f, 0.5f);
+  for (int i = 1; i <= 3; ++i)
+    bones.parts.emplace_back(tip, root + Vec2{side * (30 - i * 7.f), 8.f + i * 4 - lift * 0.3f}, 0.7f, 0.5f);
   c.Fill(bones, Darken(kWing, 0.4f));
 }
 
@@ -56,7 +57,8 @@ void DrawDemon(Canvas& c, bool attacking) {
   for (float side : {-1.f, 1.f}) {
     const Vec2 root = h + Vec2{side * 9 + 2, -11};
     DrawPart(c, Chain({root, root + Vec2{side * 6, -8}, root + Vec2{side * 4, -17}}, 3.2f, 0.6f), kHorn);
-    DrawPart(c, Polygon{{h + Vec2{side * 15, -3}, h + Vec2{side * 24 + 2, -10}, h + Vec2{side * 14 + 2, 4}}}, Darken(kHide, 0.1f));
+    DrawPart(c, Polygon{{h + Vec2{side * 15, -3}, h + Vec2{side * 24 + 2, -10}, h + Vec2{side * 14 + 2, 4}}},
+             Darken(kHide, 0.1f));
   }
   DrawPart(c, Ellipse{h, {17, 15}}, kHide, 1.5f);
   // Slanted brows over glowing eyes.
@@ -92,7 +94,8 @@ Picture Walk() { return Demon(false).Finish(); }
 
 Picture Attack() {
   Canvas c = Demon(true);
-  for (int i = 0; i < 3; ++i) c.Fill(Arc{{84, 50}, 16 + i * 4.f, -kPi * 0.3f, kPi * 0.35f, 2}, WithAlpha(kWhite, 0.7f - i * 0.2f), 2);
+  for (int i = 0; i < 3; ++i)
+    c.Fill(Arc{{84, 50}, 16 + i * 4.f, -kPi * 0.3f, kPi * 0.35f, 2}, WithAlpha(kWhite, 0.7f - i * 0.2f), 2);
   return c.Finish();
 }
 

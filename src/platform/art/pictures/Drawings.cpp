@@ -7,14 +7,16 @@ void DrawHammer(Canvas& c, Vec2 grip, Vec2 head, float size) {
   const float angle = std::atan2(along.y, along.x) + kPi / 2;
   const Capsule handle{grip - along * 4 * size, head, 3.4f * size, 4.2f * size};
   c.Fill(Inflate(handle, 1.6f * size), Hex(0x2A1606));
-  c.Fill(handle, Linear{grip + Polar(angle, -3 * size), grip + Polar(angle, 3 * size), Ramp{{0, Hex(0xC08850)}, {0.5f, Hex(0x8A5424)}, {1, Hex(0x5A3212)}}});
+  c.Fill(handle, Linear{grip + Polar(angle, -3 * size), grip + Polar(angle, 3 * size),
+                        Ramp{{0, Hex(0xC08850)}, {0.5f, Hex(0x8A5424)}, {1, Hex(0x5A3212)}}});
   const auto block = Turn(RoundBox{head, {18 * size, 9.5f * size}, 2.5f * size}, angle, head);
   const auto face = Turn(RoundBox{head + Vec2{-18 * size, 0}, {3.5f * size, 11 * size}, 2 * size}, angle, head);
   const auto peen = Turn(RoundBox{head + Vec2{18 * size, 0}, {3 * size, 7 * size}, 2 * size}, angle, head);
   const auto metal = block | face | peen;
   c.Fill(Inflate(metal, 1.6f * size), Hex(0x1E2228));
   c.Fill(metal, Linear{head + Polar(angle - kPi / 2, 10 * size), head + Polar(angle + kPi / 2, 10 * size), Steel()});
-  c.Fill(Turn(RoundBox{head, {7 * size, 10 * size}, 1.5f * size}, angle, head), Linear{head - Vec2{0, 10 * size}, head + Vec2{0, 10 * size}, Bronze()});
+  c.Fill(Turn(RoundBox{head, {7 * size, 10 * size}, 1.5f * size}, angle, head),
+         Linear{head - Vec2{0, 10 * size}, head + Vec2{0, 10 * size}, Bronze()});
 }
 
 void DrawCoin(Canvas& c) {
@@ -22,8 +24,8 @@ void DrawCoin(Canvas& c) {
   DrawToken(c, disc, Look{Hex(0xF2B530), 3, 3, 3.5f, true, 0.65f});
   c.Fill(Stroke(Circle{{50, 50}, 35}, 2.4f), Hex(0xA86A10));
   // An omega in relief.
-  const auto omega = Arc{{50, 47}, 15, kPi / 2 + 0.75f, kPi / 2 + 2 * kPi - 0.75f, 6} |
-                     Capsule{{31, 65}, {42, 65}, 3} | Capsule{{58, 65}, {69, 65}, 3};
+  const auto omega = Arc{{50, 47}, 15, kPi / 2 + 0.75f, kPi / 2 + 2 * kPi - 0.75f, 6} | Capsule{{31, 65}, {42, 65}, 3} |
+                     Capsule{{58, 65}, {69, 65}, 3};
   c.Fill(Move(omega, {1, 1.5f}), Hex(0x9A5A08));
   c.Fill(omega, Linear{{0, 30}, {0, 70}, Ramp{Hex(0xFFF0B0), Hex(0xF0B838)}});
 }
@@ -47,7 +49,8 @@ void DrawLaurel(Canvas& c, Vec2 centre, float r, float from, float to, float lea
 }
 
 void DrawPadlock(Canvas& c) {
-  const auto shackle = Stroke(Arc{{50, 40}, 19, -kPi, 0, 0} | Capsule{{31, 40}, {31, 50}, 0} | Capsule{{69, 40}, {69, 50}, 0}, 9);
+  const auto shackle =
+      Stroke(Arc{{50, 40}, 19, -kPi, 0, 0} | Capsule{{31, 40}, {31, 50}, 0} | Capsule{{69, 40}, {69, 50}, 0}, 9);
   DrawToken(c, shackle, Look{Hex(0xB8C2CC), 2.5f, 2, 2, false});
   const RoundBox body{{50, 66}, {30, 23}, 7};
   DrawToken(c, body, Look{Hex(0xD89440), 3, 3, 3.5f});
@@ -86,7 +89,9 @@ void DrawRainbowRosette(Canvas& c) {
 }
 
 void DrawHeart(Canvas& c) {
-  const auto heart = Inflate(Turn(RoundBox{{50, 52}, {18, 18}, 0}, kPi / 4, {50, 52}) | Circle{{37.5f, 39.5f}, 17.7f} | Circle{{62.5f, 39.5f}, 17.7f}, 2);
+  const auto heart = Inflate(Turn(RoundBox{{50, 52}, {18, 18}, 0}, kPi / 4, {50, 52}) | Circle{{37.5f, 39.5f}, 17.7f} |
+                                 Circle{{62.5f, 39.5f}, 17.7f},
+                             2);
   DrawToken(c, Move(heart, {0, 2}), Look{Hex(0xE8304A), 3.5f, 3, 4, true, 0.6f});
 }
 

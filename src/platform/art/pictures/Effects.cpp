@@ -22,8 +22,10 @@ Picture Comet(const Flame& f, bool leftward) {
   const auto tail = Capsule{head, {6, 32}, 19, 3} | Capsule{head, {14, 20}, 13, 2} | Capsule{head, {16, 45}, 12, 2};
   DrawGlow(c, Circle{head, 16}, f.outer, 16, 0.7f);
   c.Fill(tail, Linear{head, {6, 32}, Ramp{{0, WithAlpha(f.outer, 0.95f)}, {1, WithAlpha(f.outer, 0)}}}, 3);
-  c.Fill(Capsule{head, {22, 32}, 14, 2} | Capsule{head, {30, 24}, 9, 1}, Linear{head, {22, 32}, Ramp{WithAlpha(f.middle, 1), WithAlpha(f.middle, 0)}}, 3);
-  c.Fill(Circle{head, 17}, Radial{{head.x + 3, head.y - 2}, 18, Ramp{{0, kWhite}, {0.35f, f.core}, {0.75f, f.middle}, {1, f.outer}}}, 2);
+  c.Fill(Capsule{head, {22, 32}, 14, 2} | Capsule{head, {30, 24}, 9, 1},
+         Linear{head, {22, 32}, Ramp{WithAlpha(f.middle, 1), WithAlpha(f.middle, 0)}}, 3);
+  c.Fill(Circle{head, 17},
+         Radial{{head.x + 3, head.y - 2}, 18, Ramp{{0, kWhite}, {0.35f, f.core}, {0.75f, f.middle}, {1, f.outer}}}, 2);
   c.Fill(Capsule{head, {44, 32}, 8, 1}, Linear{head, {44, 32}, Ramp{WithAlpha(f.core, 0.9f), WithAlpha(f.core, 0)}}, 3);
   for (int i = 0; i < 7; ++i) {
     const Vec2 at{rng.Range(8, 56), rng.Range(14, 50)};
@@ -62,10 +64,12 @@ Picture Explosion() {
   Canvas c = Square(kExplosionSize);
   Rng rng(17);
   AnyOf<Circle> smoke;
-  for (int i = 0; i < 9; ++i) smoke.parts.push_back(Circle{Vec2{50, 50} + Polar(i * 0.7f, rng.Range(26, 34)), rng.Range(11, 16)});
+  for (int i = 0; i < 9; ++i)
+    smoke.parts.push_back(Circle{Vec2{50, 50} + Polar(i * 0.7f, rng.Range(26, 34)), rng.Range(11, 16)});
   c.Fill(smoke, Radial{{50, 44}, 50, Ramp{{0.5f, Hex(0x6A5A58, 0.85f)}, {1, Hex(0x2A2426, 0.6f)}}}, 3);
   std::vector<Vec2> burst;
-  for (int i = 0; i < 24; ++i) burst.push_back(Vec2{50, 50} + Polar(i * kPi / 12, i % 2 ? rng.Range(18, 24) : rng.Range(36, 44)));
+  for (int i = 0; i < 24; ++i)
+    burst.push_back(Vec2{50, 50} + Polar(i * kPi / 12, i % 2 ? rng.Range(18, 24) : rng.Range(36, 44)));
   const Polygon outer(burst);
   DrawGlow(c, outer, Hex(0xFF6A10), 12, 0.7f);
   c.Fill(outer, Radial{{50, 50}, 44, Ramp{{0, Hex(0xFFE070)}, {0.6f, Hex(0xFF8A1A)}, {1, Hex(0xD0300A)}}});

@@ -19,8 +19,11 @@ void DrawArm(Canvas& c, Vec2 shoulder, Vec2 hand, float bone, float side, float 
 
 void DrawBackHair(Canvas& c, Vec2 at, float r, const HeadLook& look) {
   if (look.style == Hair::Long) {
-    const auto locks = Chain({at + Vec2{-r * 0.2f, -r * 0.3f}, at + Vec2{-r * 0.75f, r * 0.6f}, at + Vec2{-r * 0.7f, r * 1.8f}}, r * 0.75f, r * 0.45f) |
-                       Chain({at + Vec2{r * 0.1f, -r * 0.2f}, at + Vec2{-r * 0.2f, r * 1.0f}, at + Vec2{-r * 0.05f, r * 1.9f}}, r * 0.6f, r * 0.35f);
+    const auto locks =
+        Chain({at + Vec2{-r * 0.2f, -r * 0.3f}, at + Vec2{-r * 0.75f, r * 0.6f}, at + Vec2{-r * 0.7f, r * 1.8f}},
+              r * 0.75f, r * 0.45f) |
+        Chain({at + Vec2{r * 0.1f, -r * 0.2f}, at + Vec2{-r * 0.2f, r * 1.0f}, at + Vec2{-r * 0.05f, r * 1.9f}},
+              r * 0.6f, r * 0.35f);
     DrawPart(c, locks, look.hair);
   } else if (look.style == Hair::Bun) {
     DrawPart(c, Circle{at + Vec2{-r * 0.85f, -r * 0.55f}, r * 0.45f}, look.hair);
@@ -37,7 +40,9 @@ void DrawEyes(Canvas& c, Vec2 at, float r, const HeadLook& look) {
     const float w = r * (i == 0 ? 0.17f : 0.15f);
     if (look.mood == Mood::Pain) {
       // Squeezed shut.
-      c.Fill(Chain({e + Vec2{-w, -r * 0.06f}, e + Vec2{w * 0.6f, r * 0.02f}, e + Vec2{-w * 0.4f, r * 0.08f}}, r * 0.045f, r * 0.035f), ink);
+      c.Fill(Chain({e + Vec2{-w, -r * 0.06f}, e + Vec2{w * 0.6f, r * 0.02f}, e + Vec2{-w * 0.4f, r * 0.08f}},
+                   r * 0.045f, r * 0.035f),
+             ink);
     } else {
       const float open = look.mood == Mood::Shout ? 0.15f : 0.11f;
       c.Fill(Ellipse{e, {w + r * 0.03f, r * open + r * 0.03f}}, ink);
@@ -47,10 +52,13 @@ void DrawEyes(Canvas& c, Vec2 at, float r, const HeadLook& look) {
       if (look.female) c.Fill(Capsule{e + Vec2{w * 0.6f, -r * 0.1f}, e + Vec2{w * 1.3f, -r * 0.2f}, r * 0.03f}, ink);
     }
     // Brows: lowered toward the nose when angry, raised there in pain.
-    const float inner = look.mood == Mood::Fierce || look.mood == Mood::Shout ? 0.06f : look.mood == Mood::Pain ? -0.12f : -0.02f;
+    const float inner = look.mood == Mood::Fierce || look.mood == Mood::Shout ? 0.06f
+                        : look.mood == Mood::Pain                             ? -0.12f
+                                                                              : -0.02f;
     const float sign = i == 0 ? 1 : -1;
     const Vec2 a = e + Vec2{-sign * w * 1.1f, -r * 0.25f}, b = e + Vec2{sign * w * 0.9f, -r * (0.24f - inner)};
-    c.Fill(Capsule{a, b, r * (look.female ? 0.035f : 0.06f)}, look.female ? Darken(look.hair, 0.3f) : Darken(look.hair, 0.2f));
+    c.Fill(Capsule{a, b, r * (look.female ? 0.035f : 0.06f)},
+           look.female ? Darken(look.hair, 0.3f) : Darken(look.hair, 0.2f));
   }
 }
 
@@ -72,7 +80,8 @@ void DrawMouth(Canvas& c, Vec2 at, float r, const HeadLook& look) {
       c.Fill(Capsule{m - Vec2{r * 0.16f, -r * 0.02f}, m + Vec2{r * 0.14f, 0}, r * 0.045f}, lips);
       break;
     case Mood::Calm:
-      c.Fill(Arc{m + Vec2{0, -r * 0.16f}, r * 0.18f, kPi * 0.3f, kPi * 0.75f, r * (look.female ? 0.08f : 0.055f)}, lips);
+      c.Fill(Arc{m + Vec2{0, -r * 0.16f}, r * 0.18f, kPi * 0.3f, kPi * 0.75f, r * (look.female ? 0.08f : 0.055f)},
+             lips);
       break;
   }
 }
@@ -80,35 +89,44 @@ void DrawMouth(Canvas& c, Vec2 at, float r, const HeadLook& look) {
 }  // namespace
 
 void DrawHead(Canvas& c, Vec2 at, float r, const HeadLook& look) {
-  DrawPart(c, Capsule{at + Vec2{-r * 0.1f, r * 0.6f}, at + Vec2{-r * 0.15f, r * 1.3f}, r * 0.36f, r * 0.4f}, Darken(look.skin, 0.08f));
+  DrawPart(c, Capsule{at + Vec2{-r * 0.1f, r * 0.6f}, at + Vec2{-r * 0.15f, r * 1.3f}, r * 0.36f, r * 0.4f},
+           Darken(look.skin, 0.08f));
   const Ellipse face{at, {r * 0.9f, r * 1.04f}};
   const auto jaw = face | Ellipse{at + Vec2{r * 0.3f, r * 0.35f}, {r * 0.6f, r * 0.62f}};
   DrawPart(c, jaw, look.skin);
   DrawPart(c, Ellipse{at + Vec2{-r * 0.5f, r * 0.12f}, {r * 0.17f, r * 0.25f}}, Darken(look.skin, 0.05f), 0.8f);
-  c.Fill(Circle{at + Vec2{r * 0.55f, r * 0.3f}, r * 0.2f}, WithAlpha(Hex(0xE0606A), look.female ? 0.35f : 0.15f), r * 0.3f * c.view.scale);
+  c.Fill(Circle{at + Vec2{r * 0.55f, r * 0.3f}, r * 0.2f}, WithAlpha(Hex(0xE0606A), look.female ? 0.35f : 0.15f),
+         r * 0.3f * c.view.scale);
   DrawEyes(c, at, r, look);
-  const Polygon nose{{at + Vec2{r * 0.55f, -r * 0.05f}, at + Vec2{r * 0.8f, r * 0.3f}, at + Vec2{r * 0.52f, r * 0.34f}}};
+  const Polygon nose{
+      {at + Vec2{r * 0.55f, -r * 0.05f}, at + Vec2{r * 0.8f, r * 0.3f}, at + Vec2{r * 0.52f, r * 0.34f}}};
   c.Fill(Inflate(nose, r * 0.03f), Darken(look.skin, 0.22f));
   c.Fill(nose, Lighten(look.skin, 0.05f));
   if (look.beard) {
     AnyOf<Circle> curls;
-    for (int i = 0; i < 6; ++i) curls.parts.push_back(Circle{at + Vec2{-r * 0.35f + i * r * 0.22f, r * (1.1f + 0.15f * std::sin(i * 1.7f))}, r * 0.26f});
-    const Polygon jawline{{at + Vec2{-r * 0.62f, r * 0.0f}, at + Vec2{-r * 0.4f, r * 0.5f}, at + Vec2{r * 0.1f, r * 0.66f},
-                           at + Vec2{r * 0.42f, r * 0.76f}, at + Vec2{r * 0.86f, r * 0.6f}, at + Vec2{r * 0.8f, r * 1.05f},
+    for (int i = 0; i < 6; ++i)
+      curls.parts.push_back(
+          Circle{at + Vec2{-r * 0.35f + i * r * 0.22f, r * (1.1f + 0.15f * std::sin(i * 1.7f))}, r * 0.26f});
+    const Polygon jawline{{at + Vec2{-r * 0.62f, r * 0.0f}, at + Vec2{-r * 0.4f, r * 0.5f},
+                           at + Vec2{r * 0.1f, r * 0.66f}, at + Vec2{r * 0.42f, r * 0.76f},
+                           at + Vec2{r * 0.86f, r * 0.6f}, at + Vec2{r * 0.8f, r * 1.05f},
                            at + Vec2{r * 0.2f, r * 1.45f}, at + Vec2{-r * 0.45f, r * 1.15f}}};
     DrawPart(c, Inflate(jawline, r * 0.05f) | curls, look.hair);
   }
   DrawMouth(c, at, r, look);
   if (look.beard) {
     const Vec2 m = at + Vec2{r * 0.38f, r * 0.42f};
-    DrawPart(c, Capsule{m - Vec2{r * 0.35f, -r * 0.06f}, m + Vec2{r * 0.3f, r * 0.02f}, r * 0.1f, r * 0.07f}, look.hair, 0.8f);
+    DrawPart(c, Capsule{m - Vec2{r * 0.35f, -r * 0.06f}, m + Vec2{r * 0.3f, r * 0.02f}, r * 0.1f, r * 0.07f}, look.hair,
+             0.8f);
   }
   // Hair on top and at the back of the head.
-  const auto cap = Circle{at + Vec2{-r * 0.05f, -r * 0.08f}, r * 1.0f} & HalfPlane{at + Vec2{0, -r * 0.32f}, {0.25f, 0.97f}};
+  const auto cap =
+      Circle{at + Vec2{-r * 0.05f, -r * 0.08f}, r * 1.0f} & HalfPlane{at + Vec2{0, -r * 0.32f}, {0.25f, 0.97f}};
   const auto back = Ellipse{at + Vec2{-r * 0.6f, -r * 0.15f}, {r * 0.42f, r * 0.64f}};
   if (look.style == Hair::Curly) {
     AnyOf<Circle> curls;
-    for (int i = 0; i < 8; ++i) curls.parts.push_back(Circle{at + Polar(-kPi * 1.2f + i * kPi * 0.12f, r * 0.92f), r * 0.25f});
+    for (int i = 0; i < 8; ++i)
+      curls.parts.push_back(Circle{at + Polar(-kPi * 1.2f + i * kPi * 0.12f, r * 0.92f), r * 0.25f});
     DrawPart(c, cap | back | curls, look.hair);
   } else if (look.style == Hair::Cropped) {
     DrawPart(c, (cap | back) & Circle{at, r * 1.02f}, look.hair);
@@ -120,12 +138,17 @@ void DrawHead(Canvas& c, Vec2 at, float r, const HeadLook& look) {
 
 void DrawRobe(Canvas& c, float top, float bottom, float halfTop, float halfBottom, Rgba cloth, Rgba trim) {
   const float mid = 50;
-  const Polygon robe{{{mid - halfTop, top}, {mid + halfTop, top}, {mid + halfBottom * 0.92f, bottom - 6},
-                      {mid + halfBottom, bottom}, {mid - halfBottom, bottom}, {mid - halfBottom * 0.92f, bottom - 6}}};
+  const Polygon robe{{{mid - halfTop, top},
+                      {mid + halfTop, top},
+                      {mid + halfBottom * 0.92f, bottom - 6},
+                      {mid + halfBottom, bottom},
+                      {mid - halfBottom, bottom},
+                      {mid - halfBottom * 0.92f, bottom - 6}}};
   DrawPart(c, Inflate(robe, 2), cloth);
   AnyOf<Capsule> folds;
   for (int i = -2; i <= 2; ++i) {
-    folds.parts.emplace_back(Vec2{mid + i * halfTop * 0.3f, top + 22}, Vec2{mid + i * halfBottom * 0.36f, bottom - 2}, 0.5f, 1.3f);
+    folds.parts.emplace_back(Vec2{mid + i * halfTop * 0.3f, top + 22}, Vec2{mid + i * halfBottom * 0.36f, bottom - 2},
+                             0.5f, 1.3f);
   }
   c.Fill(folds, WithAlpha(Darken(cloth, 0.45f), 0.55f), 2);
   c.Fill(RoundBox{{mid, bottom - 2}, {halfBottom + 1.5f, 2.6f}, 1.5f}, trim);

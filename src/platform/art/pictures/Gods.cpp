@@ -13,7 +13,7 @@ namespace {
 constexpr int kWidth = 240, kHeight = 280;
 constexpr Vec2 kHead{50, 21};
 constexpr float kHeadSize = 12.5f;
-constexpr Vec2 kHand{73, 60};     // the hand that holds the attribute
+constexpr Vec2 kHand{73, 60};  // the hand that holds the attribute
 constexpr Vec2 kBackHand{30, 64};
 
 const Rgba kFair = Hex(0xF0C8A0);
@@ -43,12 +43,15 @@ void Spear(Canvas& c) {
 
 void Lyre(Canvas& c) {
   const Vec2 base = kHand + Vec2{6, -4};
-  const auto arms = Chain({base + Vec2{-5, 0}, base + Vec2{-9, -10}, base + Vec2{-6, -20}, base + Vec2{-9, -26}}, 1.8f, 1.4f) |
-                    Chain({base + Vec2{5, 0}, base + Vec2{9, -10}, base + Vec2{6, -20}, base + Vec2{9, -26}}, 1.8f, 1.4f);
-  const auto frame = arms | Capsule{base + Vec2{-7, -21}, base + Vec2{7, -21}, 1.3f} | Ellipse{base + Vec2{0, 1}, {7, 4}};
+  const auto arms =
+      Chain({base + Vec2{-5, 0}, base + Vec2{-9, -10}, base + Vec2{-6, -20}, base + Vec2{-9, -26}}, 1.8f, 1.4f) |
+      Chain({base + Vec2{5, 0}, base + Vec2{9, -10}, base + Vec2{6, -20}, base + Vec2{9, -26}}, 1.8f, 1.4f);
+  const auto frame =
+      arms | Capsule{base + Vec2{-7, -21}, base + Vec2{7, -21}, 1.3f} | Ellipse{base + Vec2{0, 1}, {7, 4}};
   DrawToken(c, frame, Look{Hex(0xF0B030), 1, 0, 1, false});
   AnyOf<Capsule> strings;
-  for (float x : {-3.f, -1.f, 1.f, 3.f}) strings.parts.emplace_back(base + Vec2{x, -20}, base + Vec2{x * 1.3f, -2}, 0.25f);
+  for (float x : {-3.f, -1.f, 1.f, 3.f})
+    strings.parts.emplace_back(base + Vec2{x, -20}, base + Vec2{x * 1.3f, -2}, 0.25f);
   c.Fill(strings, Hex(0xFFF6D0));
 }
 
@@ -77,7 +80,8 @@ void Thyrsus(Canvas& c) {
 void Bow(Canvas& c) {
   const Vec2 grip = kHand + Vec2{2, -2};
   const auto limbs = Arc{grip + Vec2{-24, 0}, 30, -0.95f, 0.95f, 2.6f};
-  c.Fill(Capsule{grip + Polar(-0.95f, 30) + Vec2{-24, 0}, grip + Polar(0.95f, 30) + Vec2{-24, 0}, 0.35f}, Hex(0xF0F0E0));
+  c.Fill(Capsule{grip + Polar(-0.95f, 30) + Vec2{-24, 0}, grip + Polar(0.95f, 30) + Vec2{-24, 0}, 0.35f},
+         Hex(0xF0F0E0));
   DrawToken(c, limbs, Look{Hex(0xC8C8D8), 1, 0, 1, false});
   DrawToken(c, Capsule{grip + Vec2{4, -4}, grip + Vec2{4, 4}, 2.2f}, Look{Hex(0x7A4A2A), 0.8f, 0, 0.8f, false});
 }
@@ -93,7 +97,8 @@ void Caduceus(Canvas& c) {
   DrawToken(c, snakes, Look{Hex(0x4A9A4A), 0.7f, 0, 0.8f, false});
   for (float side : {-1.f, 1.f}) {
     const Vec2 root{kHand.x, -6};
-    const auto wing = Capsule{root, root + Vec2{side * 10, -5}, 2.2f, 1} | Capsule{root, root + Vec2{side * 9, -1}, 2, 1};
+    const auto wing =
+        Capsule{root, root + Vec2{side * 10, -5}, 2.2f, 1} | Capsule{root, root + Vec2{side * 9, -1}, 2, 1};
     DrawToken(c, wing, Look{Hex(0xF4F4FF), 0.8f, 0, 0.8f, false});
   }
   DrawToken(c, Circle{{kHand.x, -8}, 2.5f}, Look{Hex(0xFFD040), 0.8f, 0, 0.8f, false});
@@ -116,8 +121,9 @@ void WheatSheaf(Canvas& c) {
 
 void Trident(Canvas& c) {
   DrawStaff(c, -6, 104, Gold());
-  const auto prongs = Capsule{{kHand.x, -6}, {kHand.x, -24}, 1.4f} | Capsule{{kHand.x - 7, -6}, {kHand.x - 7, -20}, 1.3f} |
-                      Capsule{{kHand.x + 7, -6}, {kHand.x + 7, -20}, 1.3f} | Arc{{kHand.x, -14}, 7, 0.1f, kPi - 0.1f, 2.6f};
+  const auto prongs =
+      Capsule{{kHand.x, -6}, {kHand.x, -24}, 1.4f} | Capsule{{kHand.x - 7, -6}, {kHand.x - 7, -20}, 1.3f} |
+      Capsule{{kHand.x + 7, -6}, {kHand.x + 7, -20}, 1.3f} | Arc{{kHand.x, -14}, 7, 0.1f, kPi - 0.1f, 2.6f};
   const auto tips = Polygon{{{kHand.x, -29}, {kHand.x + 2.5f, -23}, {kHand.x - 2.5f, -23}}} |
                     Polygon{{{kHand.x - 7, -25}, {kHand.x - 4.5f, -19}, {kHand.x - 9.5f, -19}}} |
                     Polygon{{{kHand.x + 7, -25}, {kHand.x + 9.5f, -19}, {kHand.x + 4.5f, -19}}};
@@ -143,15 +149,20 @@ void Scythe(Canvas& c) {
 void Helmet(Canvas& c, Rgba crest) {
   const Vec2 h = kHead;
   const auto shell = Circle{h + Vec2{-1, -2}, kHeadSize * 1.08f} & HalfPlane{h + Vec2{0, -kHeadSize * 0.22f}, {0, 1}};
-  const auto guard = RoundBox{h + Vec2{-kHeadSize * 0.55f, kHeadSize * 0.15f}, {kHeadSize * 0.4f, kHeadSize * 0.55f}, 2};
-  const auto plume = Ellipse{h + Vec2{-3, -kHeadSize * 1.1f}, {kHeadSize * 1.1f, kHeadSize * 0.45f}} & HalfPlane{h + Vec2{0, -kHeadSize * 1.05f}, {0, 1}};
+  const auto guard =
+      RoundBox{h + Vec2{-kHeadSize * 0.55f, kHeadSize * 0.15f}, {kHeadSize * 0.4f, kHeadSize * 0.55f}, 2};
+  const auto plume = Ellipse{h + Vec2{-3, -kHeadSize * 1.1f}, {kHeadSize * 1.1f, kHeadSize * 0.45f}} &
+                     HalfPlane{h + Vec2{0, -kHeadSize * 1.05f}, {0, 1}};
   const auto ridge = Ellipse{h + Vec2{-3, -kHeadSize * 1.05f}, {kHeadSize * 1.15f, kHeadSize * 0.5f}};
   DrawPart(c, ridge & HalfPlane{h + Vec2{0, -kHeadSize * 0.95f}, {0, 1}}, crest);
   AnyOf<Capsule> hair;
-  for (int i = -4; i <= 4; ++i) hair.parts.emplace_back(h + Vec2{i * 3.f - 3, -kHeadSize * 1.05f}, h + Vec2{i * 3.2f - 3, -kHeadSize * 1.5f}, 0.35f);
+  for (int i = -4; i <= 4; ++i)
+    hair.parts.emplace_back(h + Vec2{i * 3.f - 3, -kHeadSize * 1.05f}, h + Vec2{i * 3.2f - 3, -kHeadSize * 1.5f},
+                            0.35f);
   c.Fill(hair & plume, Darken(crest, 0.4f));
   DrawToken(c, shell | guard, Look{Hex(0xD09448), 1.2f, 0, 1.6f, true, 0.65f});
-  c.Fill(Capsule{h + Vec2{-kHeadSize, -kHeadSize * 0.2f}, h + Vec2{kHeadSize * 0.9f, -kHeadSize * 0.22f}, 1}, Hex(0xFFD890));
+  c.Fill(Capsule{h + Vec2{-kHeadSize, -kHeadSize * 0.2f}, h + Vec2{kHeadSize * 0.9f, -kHeadSize * 0.22f}, 1},
+         Hex(0xFFD890));
 }
 
 void AresHelmet(Canvas& c) { Helmet(c, Hex(0xC81E1E)); }
@@ -180,7 +191,8 @@ void Tiara(Canvas& c) {
 
 void Crescent(Canvas& c) {
   const Vec2 at = kHead + Vec2{2, -kHeadSize * 0.95f};
-  DrawToken(c, Arc{kHead + Vec2{0, 3}, kHeadSize * 0.95f, -kPi * 0.85f, -kPi * 0.15f, 1.4f}, Look{Hex(0xD8DCE8), 0.7f, 0, 0.8f, false});
+  DrawToken(c, Arc{kHead + Vec2{0, 3}, kHeadSize * 0.95f, -kPi * 0.85f, -kPi * 0.15f, 1.4f},
+            Look{Hex(0xD8DCE8), 0.7f, 0, 0.8f, false});
   DrawGlow(c, Circle{at, 3}, Hex(0xC0D8FF), 4, 0.6f);
   DrawToken(c, Circle{at, 4} - Circle{at + Vec2{2, -1.5f}, 3.4f}, Look{Hex(0xF0F4FF), 0.7f, 0, 0.6f, false});
 }
@@ -191,7 +203,8 @@ void WingedHat(Canvas& c) {
   const auto crown = Ellipse{h + Vec2{-1, -kHeadSize * 0.8f}, {kHeadSize * 0.8f, kHeadSize * 0.55f}};
   for (float side : {-1.f, 1.f}) {
     const Vec2 root = h + Vec2{side * kHeadSize * 0.55f, -kHeadSize * 0.85f};
-    const auto wing = Capsule{root, root + Vec2{side * 8, -9}, 2.2f, 0.8f} | Capsule{root, root + Vec2{side * 10, -5}, 2, 0.8f} |
+    const auto wing = Capsule{root, root + Vec2{side * 8, -9}, 2.2f, 0.8f} |
+                      Capsule{root, root + Vec2{side * 10, -5}, 2, 0.8f} |
                       Capsule{root, root + Vec2{side * 10, -1}, 1.8f, 0.8f};
     DrawToken(c, wing, Look{Hex(0xF8F8FF), 0.8f, 0, 0.8f, false});
   }
@@ -259,22 +272,105 @@ Picture PortraitOf(const God& g) {
   return MakePortrait([&g](Canvas& c) { DrawGod(c, g); }, kHead + Vec2{0, 3}, 1.65f, g.aura, true);
 }
 
-God Ares() { return {{kOlive, Hex(0x1E1410), Hair::Curly, true, false, Mood::Fierce}, Hex(0xA01818), Hex(0xE0A030), Hex(0xE03020), AresHelmet, Spear, true}; }
-God Apollon() { return {{kFair, Hex(0xF0C040), Hair::Curly, false, false, Mood::Calm}, Hex(0xF4F0E4), Hex(0xE8B030), Hex(0xFFC030), LaurelWreath, Lyre}; }
-God Aphrodite() { return {{kFair, Hex(0xF4B850), Hair::Long, false, true, Mood::Calm}, Hex(0xF07AA8), Hex(0xFFE0A0), Hex(0xFF70B0), Tiara, Mirror}; }
-God Athena() { return {{kFair, Hex(0x5A3420), Hair::Long, false, true, Mood::Fierce}, Hex(0x3A60B0), Hex(0xE8C060), Hex(0x90B8F0), AthenaHelmet, Spear, true}; }
-God Dionysos() { return {{kOlive, Hex(0x2A1A30), Hair::Curly, false, false, Mood::Calm}, Hex(0x7A2A8A), Hex(0x9AC040), Hex(0xA040C0), IvyWreath, Thyrsus}; }
-God Artemis() { return {{kFair, Hex(0x8A4A1A), Hair::Bun, false, true, Mood::Fierce}, Hex(0x3A8A4A), Hex(0xD8DCE8), Hex(0xB0D0FF), Crescent, Bow}; }
-God Hermes() { return {{kOlive, Hex(0x6A3A1A), Hair::Curly, false, false, Mood::Calm}, Hex(0xE8902A), Hex(0xF8E8C0), Hex(0x40C8D0), WingedHat, Caduceus}; }
-God Demeter() { return {{kFair, Hex(0x9A5A2A), Hair::Long, false, true, Mood::Calm}, Hex(0x6A9A3A), Hex(0xF0C040), Hex(0xC8D050), WheatWreath, WheatSheaf}; }
-God Poseidon() { return {{kOlive, Hex(0x2A6A7A), Hair::Curly, true, false, Mood::Fierce}, Hex(0x1A5A9A), Hex(0xF0C040), Hex(0x30B0D0), SeaCrown, Trident}; }
-God Leah() { return {{kFair, Hex(0x2A1A14), Hair::Bun, false, true, Mood::Fierce}, Hex(0x5A2A8A), Hex(0x2AA0A0), Hex(0x7A60E0), Polos, Sceptre}; }
-God Kronos() { return {{Hex(0xC8A890), Hex(0xE8E8E8), Hair::Cropped, true, false, Mood::Fierce}, Hex(0x2E2A3A), Hex(0x8A7AA0), Hex(0x6A3AA0), IronCrown, Scythe}; }
+God Ares() {
+  return {{kOlive, Hex(0x1E1410), Hair::Curly, true, false, Mood::Fierce},
+          Hex(0xA01818),
+          Hex(0xE0A030),
+          Hex(0xE03020),
+          AresHelmet,
+          Spear,
+          true};
+}
+God Apollon() {
+  return {{kFair, Hex(0xF0C040), Hair::Curly, false, false, Mood::Calm},
+          Hex(0xF4F0E4),
+          Hex(0xE8B030),
+          Hex(0xFFC030),
+          LaurelWreath,
+          Lyre};
+}
+God Aphrodite() {
+  return {{kFair, Hex(0xF4B850), Hair::Long, false, true, Mood::Calm},
+          Hex(0xF07AA8),
+          Hex(0xFFE0A0),
+          Hex(0xFF70B0),
+          Tiara,
+          Mirror};
+}
+God Athena() {
+  return {{kFair, Hex(0x5A3420), Hair::Long, false, true, Mood::Fierce},
+          Hex(0x3A60B0),
+          Hex(0xE8C060),
+          Hex(0x90B8F0),
+          AthenaHelmet,
+          Spear,
+          true};
+}
+God Dionysos() {
+  return {{kOlive, Hex(0x2A1A30), Hair::Curly, false, false, Mood::Calm},
+          Hex(0x7A2A8A),
+          Hex(0x9AC040),
+          Hex(0xA040C0),
+          IvyWreath,
+          Thyrsus};
+}
+God Artemis() {
+  return {{kFair, Hex(0x8A4A1A), Hair::Bun, false, true, Mood::Fierce},
+          Hex(0x3A8A4A),
+          Hex(0xD8DCE8),
+          Hex(0xB0D0FF),
+          Crescent,
+          Bow};
+}
+God Hermes() {
+  return {{kOlive, Hex(0x6A3A1A), Hair::Curly, false, false, Mood::Calm},
+          Hex(0xE8902A),
+          Hex(0xF8E8C0),
+          Hex(0x40C8D0),
+          WingedHat,
+          Caduceus};
+}
+God Demeter() {
+  return {{kFair, Hex(0x9A5A2A), Hair::Long, false, true, Mood::Calm},
+          Hex(0x6A9A3A),
+          Hex(0xF0C040),
+          Hex(0xC8D050),
+          WheatWreath,
+          WheatSheaf};
+}
+God Poseidon() {
+  return {{kOlive, Hex(0x2A6A7A), Hair::Curly, true, false, Mood::Fierce},
+          Hex(0x1A5A9A),
+          Hex(0xF0C040),
+          Hex(0x30B0D0),
+          SeaCrown,
+          Trident};
+}
+God Leah() {
+  return {{kFair, Hex(0x2A1A14), Hair::Bun, false, true, Mood::Fierce},
+          Hex(0x5A2A8A),
+          Hex(0x2AA0A0),
+          Hex(0x7A60E0),
+          Polos,
+          Sceptre};
+}
+God Kronos() {
+  return {{Hex(0xC8A890), Hex(0xE8E8E8), Hair::Cropped, true, false, Mood::Fierce},
+          Hex(0x2E2A3A),
+          Hex(0x8A7AA0),
+          Hex(0x6A3AA0),
+          IronCrown,
+          Scythe};
+}
 
 template <God (*Make)()>
-Picture FigureOf() { return Figure(Make()); }
+Picture FigureOf() {
+  return Figure(Make());
+}
 template <God (*Make)()>
-Picture Portrait() { return PortraitOf(Make()); }
+Picture Portrait() {
+  return PortraitOf(Make());
+}
 
 constexpr PictureMaker kPictures[] = {
     {"god/Ares", FigureOf<Ares>, kWidth, kHeight},

@@ -28,8 +28,19 @@ void DrawLeg(Canvas& c, Vec2 hip, Vec2 foot, float side) {
 }
 
 void DrawAnvil(Canvas& c) {
-  const Polygon anvil{{{64, 76}, {90, 76}, {100, 79}, {90, 83}, {86, 84}, {84, 93}, {92, 100}, {92, 104},
-                       {64, 104}, {64, 100}, {72, 93}, {70, 84}, {64, 82}}};
+  const Polygon anvil{{{64, 76},
+                       {90, 76},
+                       {100, 79},
+                       {90, 83},
+                       {86, 84},
+                       {84, 93},
+                       {92, 100},
+                       {92, 104},
+                       {64, 104},
+                       {64, 100},
+                       {72, 93},
+                       {70, 84},
+                       {64, 82}}};
   DrawToken(c, anvil, Look{Hex(0x4A5058), 1.4f, 1.5f, 1.6f, false, 0.6f});
   // The glowing bar being forged.
   const RoundBox bar{{80, 74.2f}, {10, 1.6f}, 1.2f};
@@ -51,13 +62,15 @@ Canvas Hephaistos(const Pose& pose, bool anvil, bool hurt) {
   // A broad bare chest with a leather strap and apron.
   const Polygon chest{{{33 + l, 39}, {67 + l, 39}, {63 + l * 0.5f, 71}, {37 + l * 0.5f, 71}}};
   DrawPart(c, Inflate(chest, 3) | Circle{{35 + l, 42}, 6.5f} | Circle{{65 + l, 42}, 6.5f}, kSkin);
-  c.Fill(Arc{{43 + l, 48}, 7, 0.3f, 2.6f, 1} | Arc{{57 + l, 48}, 7, 0.55f, 2.85f, 1}, WithAlpha(Darken(kSkin, 0.4f), 0.7f));
+  c.Fill(Arc{{43 + l, 48}, 7, 0.3f, 2.6f, 1} | Arc{{57 + l, 48}, 7, 0.55f, 2.85f, 1},
+         WithAlpha(Darken(kSkin, 0.4f), 0.7f));
   c.Fill(Capsule{{50 + l, 56}, {50 + l, 66}, 0.7f}, WithAlpha(Darken(kSkin, 0.4f), 0.5f));
   DrawPart(c, Capsule{{34 + l, 39}, {60 + l * 0.6f, 64}, 2.4f}, kLeather);
   const Polygon apron{{{37 + l * 0.5f, 60}, {63 + l * 0.5f, 60}, {68, 94}, {32, 94}}};
   DrawPart(c, Inflate(apron, 1), Hex(0x7A4A28));
   AnyOf<Capsule> stitches;
-  for (float y = 66; y < 92; y += 4) stitches.parts.emplace_back(Vec2{35 + (y - 60) * 0.15f, y}, Vec2{35.5f + (y - 60) * 0.15f, y + 2}, 0.4f);
+  for (float y = 66; y < 92; y += 4)
+    stitches.parts.emplace_back(Vec2{35 + (y - 60) * 0.15f, y}, Vec2{35.5f + (y - 60) * 0.15f, y + 2}, 0.4f);
   c.Fill(MirrorX(stitches, 50), Hex(0xE0B080));
   c.Fill(Arc{{50, 92}, 6, -kPi * 0.95f, -kPi * 0.05f, 1.2f}, WithAlpha(kBlack, 0.3f));
   DrawPart(c, RoundBox{{50 + l * 0.5f, 61}, {15, 2.6f}, 1.2f}, Hex(0xC8883A));
@@ -71,7 +84,8 @@ Canvas Hephaistos(const Pose& pose, bool anvil, bool hurt) {
   const Vec2 h{52 + l, 20};
   DrawHead(c, h, 12.5f, head);
   // The smith's felt cap, its tip flopping back.
-  const Polygon cap{{h + Vec2{-12, -5}, h + Vec2{-7, -13}, h + Vec2{2, -15}, h + Vec2{-8, -21}, h + Vec2{9, -14}, h + Vec2{12, -7}}};
+  const Polygon cap{
+      {h + Vec2{-12, -5}, h + Vec2{-7, -13}, h + Vec2{2, -15}, h + Vec2{-8, -21}, h + Vec2{9, -14}, h + Vec2{12, -7}}};
   DrawPart(c, Inflate(cap, 1.5f), Hex(0x8E2A1C));
   DrawPart(c, Capsule{h + Vec2{-13, -5.5f}, h + Vec2{12.5f, -7.5f}, 2.4f}, Hex(0x6A1E12));
 
@@ -81,9 +95,7 @@ Canvas Hephaistos(const Pose& pose, bool anvil, bool hurt) {
   return c;
 }
 
-Picture Idle() {
-  return Hephaistos({{74, 58}, {84, 36}, {30, 64}, 0, Mood::Calm}, false, false).Finish();
-}
+Picture Idle() { return Hephaistos({{74, 58}, {84, 36}, {30, 64}, 0, Mood::Calm}, false, false).Finish(); }
 
 Picture Attack() {
   Canvas c = Hephaistos({{76, 28}, {86, 11}, {26, 52}, 3, Mood::Shout, true}, false, false);

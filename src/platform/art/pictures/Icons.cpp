@@ -55,20 +55,16 @@ Picture Menu() {
 }
 
 Picture Info() {
-  return Glyph(Circle{{50, 22}, 8} | Capsule{{50, 42}, {50, 78}, 7} | Capsule{{40, 42}, {50, 42}, 5} | Capsule{{38, 80}, {62, 80}, 5});
+  return Glyph(Circle{{50, 22}, 8} | Capsule{{50, 42}, {50, 78}, 7} | Capsule{{40, 42}, {50, 42}, 5} |
+               Capsule{{38, 80}, {62, 80}, 5});
 }
 
-Picture Close() {
-  return Glyph(Capsule{{26, 26}, {74, 74}, 7.5f} | Capsule{{74, 26}, {26, 74}, 7.5f});
-}
+Picture Close() { return Glyph(Capsule{{26, 26}, {74, 74}, 7.5f} | Capsule{{74, 26}, {26, 74}, 7.5f}); }
 
 constexpr PictureMaker kPictures[] = {
-    {"icon/life", Life, kIcon, kIcon},
-    {"icon/ambrosia", Ambrosia, kIcon, kIcon},
-    {"icon/coin", CoinIcon, kIcon, kIcon},
-    {"icon/sound", Sound, kIcon, kIcon},
-    {"icon/menu", Menu, kIcon, kIcon},
-    {"icon/info", Info, kIcon, kIcon},
+    {"icon/life", Life, kIcon, kIcon},     {"icon/ambrosia", Ambrosia, kIcon, kIcon},
+    {"icon/coin", CoinIcon, kIcon, kIcon}, {"icon/sound", Sound, kIcon, kIcon},
+    {"icon/menu", Menu, kIcon, kIcon},     {"icon/info", Info, kIcon, kIcon},
     {"icon/close", Close, kIcon, kIcon},
 };
 

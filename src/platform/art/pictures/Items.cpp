@@ -24,7 +24,9 @@ Picture SwordBomb(bool vertical) {
   DrawToken(c, RoundBox{{50, 50}, {34, 34}, 10}, Look{Hex(0x2A4AA0), 3, 3, 3.5f});
   const float turn = vertical ? kPi / 2 : 0;
   const auto blade = Turn(Polygon{{{14, 50}, {24, 44}, {76, 44}, {86, 50}, {76, 56}, {24, 56}}}, turn, {50, 50});
-  const auto heads = Turn(Polygon{{{8, 50}, {20, 38}, {18, 50}, {20, 62}}} | Polygon{{{92, 50}, {80, 38}, {82, 50}, {80, 62}}}, turn, {50, 50});
+  const auto heads =
+      Turn(Polygon{{{8, 50}, {20, 38}, {18, 50}, {20, 62}}} | Polygon{{{92, 50}, {80, 38}, {82, 50}, {80, 62}}}, turn,
+           {50, 50});
   DrawGlow(c, blade, Hex(0xFFD060), 8, 0.6f);
   DrawToken(c, blade, Look{Hex(0xD0DAE6), 1.8f, 0, 2, true, 0.7f});
   DrawToken(c, heads, Look{Hex(0xFFC030), 1.8f, 0, 1.5f, false});
@@ -126,16 +128,11 @@ Picture Empty() {
 }
 
 constexpr PictureMaker kPictures[] = {
-    {"item/Colum", Colum, kItem, kItem},
-    {"item/Row", Row, kItem, kItem},
-    {"item/Ajeclt", Ajeclt, kItem, kItem},
-    {"item/Color", ColorItem, kItem, kItem},
-    {"item/Armor", Armor, kItem, kItem},
-    {"item/Kunay", Kunay, kItem, kItem},
-    {"item/Shell", Shell, kItem, kItem},
-    {"item/Fun", Fun, kItem, kItem},
-    {"item/Knuckle", Knuckle, kItem, kItem},
-    {"item/Sword", Sword, kItem, kItem},
+    {"item/Colum", Colum, kItem, kItem},     {"item/Row", Row, kItem, kItem},
+    {"item/Ajeclt", Ajeclt, kItem, kItem},   {"item/Color", ColorItem, kItem, kItem},
+    {"item/Armor", Armor, kItem, kItem},     {"item/Kunay", Kunay, kItem, kItem},
+    {"item/Shell", Shell, kItem, kItem},     {"item/Fun", Fun, kItem, kItem},
+    {"item/Knuckle", Knuckle, kItem, kItem}, {"item/Sword", Sword, kItem, kItem},
     {"item/empty", Empty, kItem, kItem},
 };
 

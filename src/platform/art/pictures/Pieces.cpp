@@ -27,7 +27,8 @@ Picture Sword() {
 Picture Kick() {
   // A winged sandal: Hermes lends the hero his speed.
   const auto boot = RoundBox{{46, 42}, {8, 16}, 5} | RoundBox{{53, 61}, {16, 8}, 7.5f};
-  const auto wing = Capsule{{37, 36}, {22, 28}, 4, 2} | Capsule{{37, 43}, {20, 40}, 4, 2} | Capsule{{37, 50}, {23, 52}, 3.5f, 2};
+  const auto wing =
+      Capsule{{37, 36}, {22, 28}, 4, 2} | Capsule{{37, 43}, {20, 40}, 4, 2} | Capsule{{37, 50}, {23, 52}, 3.5f, 2};
   return Piece(Inflate(Regular(kMid, 6, 37, 0), 3), Hex(0x2F6FE0), Scale(boot | wing, 0.82f, {48, 48}));
 }
 
@@ -67,7 +68,8 @@ Picture Fun() {
 }
 
 Picture Armor() {
-  const Polygon shield{{{17, 14}, {50, 18}, {83, 14}, {84, 44}, {78, 62}, {66, 78}, {50, 89}, {34, 78}, {22, 62}, {16, 44}}};
+  const Polygon shield{
+      {{17, 14}, {50, 18}, {83, 14}, {84, 44}, {78, 62}, {66, 78}, {50, 89}, {34, 78}, {22, 62}, {16, 44}}};
   const CuirassParts cuirass;
   const Rgba base = Hex(0x3FA535);
   Canvas c = Square(kCell);
@@ -123,16 +125,11 @@ Picture ColorBomb() {
 }
 
 constexpr PictureMaker kPictures[] = {
-    {"piece/sword", Sword, kCell, kCell},
-    {"piece/kick", Kick, kCell, kCell},
-    {"piece/knuckle", Knuckle, kCell, kCell},
-    {"piece/kunay", Kunay, kCell, kCell},
-    {"piece/Punch", Punch, kCell, kCell},
-    {"piece/fun", Fun, kCell, kCell},
-    {"piece/armor", Armor, kCell, kCell},
-    {"piece/shell", Shell, kCell, kCell},
-    {"piece/block", Block, kCell, kCell},
-    {"piece/save", Save, kCell, kCell},
+    {"piece/sword", Sword, kCell, kCell},     {"piece/kick", Kick, kCell, kCell},
+    {"piece/knuckle", Knuckle, kCell, kCell}, {"piece/kunay", Kunay, kCell, kCell},
+    {"piece/Punch", Punch, kCell, kCell},     {"piece/fun", Fun, kCell, kCell},
+    {"piece/armor", Armor, kCell, kCell},     {"piece/shell", Shell, kCell, kCell},
+    {"piece/block", Block, kCell, kCell},     {"piece/save", Save, kCell, kCell},
     {"piece/Color", ColorBomb, kCell, kCell},
 };
 

@@ -9,7 +9,8 @@ Canvas Distant(int w, int h) {
 }
 
 void DrawSky(Canvas& c, const Box& area, Ramp ramp) {
-  c.Fill(RoundBox{area.Centre(), {(area.x1 - area.x0) / 2 + 2, (area.y1 - area.y0) / 2 + 2}, 0}, Vertical(area, std::move(ramp)));
+  c.Fill(RoundBox{area.Centre(), {(area.x1 - area.x0) / 2 + 2, (area.y1 - area.y0) / 2 + 2}, 0},
+         Vertical(area, std::move(ramp)));
 }
 
 void DrawSky(Canvas& c, const Box& area, Ramp ramp, const Sun& sun) {
@@ -17,12 +18,15 @@ void DrawSky(Canvas& c, const Box& area, Ramp ramp, const Sun& sun) {
     const Vec2 d = p - sun.at;
     const float r = Length(d);
     const float halo = std::exp(-r * r / (sun.glow * sun.glow));
-    const float beam = std::pow(std::max(0.f, std::cos(std::atan2(d.y, d.x) * sun.rays)), 6.f) * sun.rayStrength * std::exp(-r / 900);
+    const float beam =
+        std::pow(std::max(0.f, std::cos(std::atan2(d.y, d.x) * sun.rays)), 6.f) * sun.rayStrength * std::exp(-r / 900);
     const Rgba sky = ramp.At((p.y - area.y0) / (area.y1 - area.y0));
     const float k = halo + beam;
-    return Rgba{std::min(1.f, sky.r + sun.colour.r * k), std::min(1.f, sky.g + sun.colour.g * k), std::min(1.f, sky.b + sun.colour.b * k), 1};
+    return Rgba{std::min(1.f, sky.r + sun.colour.r * k), std::min(1.f, sky.g + sun.colour.g * k),
+                std::min(1.f, sky.b + sun.colour.b * k), 1};
   };
-  c.Fill(RoundBox{area.Centre(), {(area.x1 - area.x0) / 2 + 2, (area.y1 - area.y0) / 2 + 2}, 0}, Sampled(light, area, 6));
+  c.Fill(RoundBox{area.Centre(), {(area.x1 - area.x0) / 2 + 2, (area.y1 - area.y0) / 2 + 2}, 0},
+         Sampled(light, area, 6));
 }
 
 void DrawCloud(Canvas& c, Rng& rng, Vec2 at, float width, Rgba light, Rgba shade) {
@@ -38,7 +42,8 @@ void DrawCloud(Canvas& c, Rng& rng, Vec2 at, float width, Rgba light, Rgba shade
   c.Fill(puffs | base, Vertical({b.x0, b.y0, b.x1, b.y1 + width * 0.1f}, Ramp{light, shade}), 2);
 }
 
-void DrawRange(Canvas& c, Rng& rng, float left, float right, float ridge, float rise, float bottom, Rgba top, Rgba base, int peaks) {
+void DrawRange(Canvas& c, Rng& rng, float left, float right, float ridge, float rise, float bottom, Rgba top, Rgba base,
+               int peaks) {
   std::vector<Vec2> pts{{left, bottom}};
   const int steps = peaks * 4;
   for (int i = 0; i <= steps; ++i) {
@@ -55,7 +60,9 @@ void DrawColumn(Canvas& c, Vec2 foot, float width, float height, float light) {
   const float half = width / 2;
   const float shaftTop = foot.y - height + width * 0.5f, shaftBottom = foot.y - width * 0.22f;
   const RoundBox shaft{{foot.x, (shaftTop + shaftBottom) / 2}, {half * 0.86f, (shaftBottom - shaftTop) / 2}, 0};
-  const Ramp marble{{0, Darken(Hex(0xB8AE9E), 1 - light)}, {0.3f, Darken(Hex(0xF8F4EC), 1 - light)}, {0.65f, Darken(Hex(0xE0D8C8), 1 - light)},
+  const Ramp marble{{0, Darken(Hex(0xB8AE9E), 1 - light)},
+                    {0.3f, Darken(Hex(0xF8F4EC), 1 - light)},
+                    {0.65f, Darken(Hex(0xE0D8C8), 1 - light)},
                     {1, Darken(Hex(0x8E8474), 1 - light)}};
   // Across the shaft the marble only changes with x: the light and the fluting are worked out
   // once along a line and read back for every row.
@@ -79,12 +86,14 @@ void DrawTemple(Canvas& c, Vec2 foot, float width, int columns, float light) {
   const float half = width / 2, step = width * 0.035f;
   for (int i = 0; i < 3; ++i) {
     const float w = half * (1.06f - i * 0.03f);
-    c.Fill(RoundBox{{foot.x, foot.y - step * (i + 0.5f)}, {w, step / 2}, 0}, Vertical(Around(foot, 0, step * 3).Shift({0, -step * 3}), Ramp{stone, shade}));
+    c.Fill(RoundBox{{foot.x, foot.y - step * (i + 0.5f)}, {w, step / 2}, 0},
+           Vertical(Around(foot, 0, step * 3).Shift({0, -step * 3}), Ramp{stone, shade}));
     c.Fill(RoundBox{{foot.x, foot.y - step * i - 0.6f}, {w, 0.6f}, 0}, WithAlpha(kBlack, 0.25f));
   }
   const float base = foot.y - step * 3;
   const float colHeight = width * 0.5f, colWidth = width * 0.75f / (columns * 1.9f);
-  c.Fill(RoundBox{{foot.x, base - colHeight * 0.5f}, {half * 0.92f, colHeight * 0.5f}, 0}, WithAlpha(Darken(shade, 0.55f), 0.85f));
+  c.Fill(RoundBox{{foot.x, base - colHeight * 0.5f}, {half * 0.92f, colHeight * 0.5f}, 0},
+         WithAlpha(Darken(shade, 0.55f), 0.85f));
   for (int i = 0; i < columns; ++i) {
     const float x = foot.x - half * 0.85f + (half * 1.7f) * i / (columns - 1);
     DrawColumn(c, {x, base}, colWidth, colHeight, light);
@@ -93,13 +102,18 @@ void DrawTemple(Canvas& c, Vec2 foot, float width, int columns, float light) {
   const RoundBox frieze{{foot.x, top - width * 0.04f}, {half, width * 0.04f}, 0};
   c.Fill(frieze, Vertical(frieze.Bounds(), Ramp{stone, shade}));
   AnyOf<RoundBox> triglyphs;
-  for (float x = foot.x - half + width * 0.03f; x < foot.x + half; x += width * 0.06f) triglyphs.parts.push_back(RoundBox{{x, top - width * 0.04f}, {width * 0.008f, width * 0.025f}, 0});
+  for (float x = foot.x - half + width * 0.03f; x < foot.x + half; x += width * 0.06f)
+    triglyphs.parts.push_back(RoundBox{{x, top - width * 0.04f}, {width * 0.008f, width * 0.025f}, 0});
   c.Fill(triglyphs, WithAlpha(shade, 0.8f));
   const float eave = top - width * 0.08f;
-  const Polygon pediment{{{foot.x - half * 1.06f, eave}, {foot.x + half * 1.06f, eave}, {foot.x, eave - width * 0.16f}}};
+  const Polygon pediment{
+      {{foot.x - half * 1.06f, eave}, {foot.x + half * 1.06f, eave}, {foot.x, eave - width * 0.16f}}};
   c.Fill(pediment, Vertical(pediment.Bounds(), Ramp{stone, shade}));
-  c.Fill(Inflate(Polygon{{{foot.x - half * 0.8f, eave - 2}, {foot.x + half * 0.8f, eave - 2}, {foot.x, eave - width * 0.12f}}}, -1),
-         WithAlpha(shade, 0.6f));
+  c.Fill(
+      Inflate(
+          Polygon{{{foot.x - half * 0.8f, eave - 2}, {foot.x + half * 0.8f, eave - 2}, {foot.x, eave - width * 0.12f}}},
+          -1),
+      WithAlpha(shade, 0.6f));
   c.Fill(Stroke(pediment, 1.5f), WithAlpha(Darken(shade, 0.4f), 0.6f));
 }
 
@@ -121,9 +135,13 @@ void DrawBrazier(Canvas& c, Vec2 top, float size) {
   DrawGlow(c, Circle{top + Vec2{0, -size * 0.4f}, size * 0.5f}, Hex(0xFF7A20), size * 2.2f, 0.55f);
   AnyOf<Capsule> flames;
   for (int i = -2; i <= 2; ++i) {
-    flames.parts.emplace_back(top + Vec2{i * size * 0.14f, 0}, top + Vec2{i * size * 0.1f, -size * (0.9f - std::abs(i) * 0.18f)}, size * 0.16f, size * 0.02f);
+    flames.parts.emplace_back(top + Vec2{i * size * 0.14f, 0},
+                              top + Vec2{i * size * 0.1f, -size * (0.9f - std::abs(i) * 0.18f)}, size * 0.16f,
+                              size * 0.02f);
   }
-  c.Fill(flames, Linear{top, top - Vec2{0, size}, Ramp{{0, Hex(0xFFF0A0)}, {0.4f, Hex(0xFFA020)}, {1, Hex(0xE03A10, 0.2f)}}}, 2);
+  c.Fill(flames,
+         Linear{top, top - Vec2{0, size}, Ramp{{0, Hex(0xFFF0A0)}, {0.4f, Hex(0xFFA020)}, {1, Hex(0xE03A10, 0.2f)}}},
+         2);
   const auto pan = Ellipse{top + Vec2{0, size * 0.12f}, {size * 0.48f, size * 0.16f}} & HalfPlane{top, {0, -1}};
   c.Fill(pan, Vertical(pan.Bounds(), Ramp{Hex(0x8A6A40), iron}));
 }

@@ -25,7 +25,8 @@ void DrawSky(Canvas& c, const Box& area, Ramp ramp, const Sun& sun);
 // A soft heap of round puffs centred on `at`, `width` across.
 void DrawCloud(Canvas& c, Rng& rng, Vec2 at, float width, Rgba light, Rgba shade);
 // A mountain range whose ridge wanders around `ridge` by up to `rise`, down to `bottom`.
-void DrawRange(Canvas& c, Rng& rng, float left, float right, float ridge, float rise, float bottom, Rgba top, Rgba base, int peaks);
+void DrawRange(Canvas& c, Rng& rng, float left, float right, float ridge, float rise, float bottom, Rgba top, Rgba base,
+               int peaks);
 // A fluted marble column standing on `foot`, `width` wide and `height` tall.
 void DrawColumn(Canvas& c, Vec2 foot, float width, float height, float light = 1);
 // A temple front: steps, columns, frieze and pediment, standing on `foot`.

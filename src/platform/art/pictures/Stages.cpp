@@ -19,7 +19,8 @@ void DrawFloor(Canvas& c, Ramp ramp, Rgba lines) {
     const Vec2 bottom{kWidth / 2.f + i * 110.f, kHeight};
     joints.Add(Capsule{Lerp(vanish, bottom, 260 / (kHeight - vanish.y)), bottom, 0.6f, 1.6f});
   }
-  for (float y : {312.f, 330.f, 356.f, 392.f}) joints.Add(Capsule{Vec2{0, y}, Vec2{kWidth, y}, 0.6f + (y - kFloor) / 80});
+  for (float y : {312.f, 330.f, 356.f, 392.f})
+    joints.Add(Capsule{Vec2{0, y}, Vec2{kWidth, y}, 0.6f + (y - kFloor) / 80});
   c.Fill(joints, lines);
   c.Fill(RoundBox{{kWidth / 2.f, kFloor + 1}, {kWidth / 2.f, 2}, 0}, WithAlpha(kBlack, 0.3f), 3);
 }
@@ -31,7 +32,8 @@ Picture Hello() {
   DrawSky(far, {0, 0, kWidth, kFloor}, Ramp{{0, Hex(0x2A5AB8)}, {0.55f, Hex(0x7AB4E8)}, {1, Hex(0xFFE2A8)}},
           Sun{{520, 200}, 130, Hex(0xFFE8A0), 9, 0.25f});
   DrawRange(far, rng, -20, 740, 210, 90, kFloor, Hex(0xA8C0E0), Hex(0xD8E4F0), 3);
-  for (float x : {80.f, 330.f, 620.f}) DrawCloud(far, rng, {x, rng.Range(70, 130)}, rng.Range(150, 220), Hex(0xFFFFFF), Hex(0xC8D8F0));
+  for (float x : {80.f, 330.f, 620.f})
+    DrawCloud(far, rng, {x, rng.Range(70, 130)}, rng.Range(150, 220), Hex(0xFFFFFF), Hex(0xC8D8F0));
   c.Enlarge(std::move(far), 2);
   DrawTemple(c, {420, 262}, 240, 6, 0.92f);
   for (float x : {20.f, 200.f, 560.f, 720.f}) DrawCloud(c, rng, {x, 296}, 190, Hex(0xFFF8F0), Hex(0xD0D4E8));
@@ -52,7 +54,8 @@ Picture Arena() {
   for (int tier = 0; tier < 2; ++tier) {
     const float top = 130 + tier * 80.f, bottom = top + 80;
     const Rgba stone = tier ? Hex(0xB07A50) : Hex(0x8A5A40);
-    c.Fill(RoundBox{{kWidth / 2.f, (top + bottom) / 2}, {kWidth / 2.f, 40}, 0}, Linear{{0, top}, {0, bottom}, Ramp{Lighten(stone, 0.15f), Darken(stone, 0.25f)}});
+    c.Fill(RoundBox{{kWidth / 2.f, (top + bottom) / 2}, {kWidth / 2.f, 40}, 0},
+           Linear{{0, top}, {0, bottom}, Ramp{Lighten(stone, 0.15f), Darken(stone, 0.25f)}});
     AnyOf<RoundBox> openings;
     for (float x = 30; x < kWidth; x += 60) openings.parts.push_back(RoundBox{{x, bottom - 26}, {17, 26}, 16});
     c.Fill(openings, Linear{{0, top}, {0, bottom}, Ramp{Hex(0x2A1420), Hex(0x4A2A2A)}});
@@ -105,13 +108,16 @@ Picture Extraction() {
     voussoirs.parts.push_back(Polygon{{in + side, out + side, out - side, in - side}});
   }
   far.Fill(voussoirs & (hearth - mouth), WithAlpha(kBlack, 0.45f));
-  far.Fill(mouth, Radial{{360, 290}, 150, Ramp{{0, Hex(0xFFF6C0)}, {0.35f, Hex(0xFFB030)}, {0.8f, Hex(0xD04A10)}, {1, Hex(0x6A1A08)}}});
+  far.Fill(mouth, Radial{{360, 290},
+                         150,
+                         Ramp{{0, Hex(0xFFF6C0)}, {0.35f, Hex(0xFFB030)}, {0.8f, Hex(0xD04A10)}, {1, Hex(0x6A1A08)}}});
   AnyOf<Capsule> flames;
   for (int i = 0; i < 9; ++i) {
     const float x = 270 + i * 22.f;
     flames.parts.emplace_back(Vec2{x, 300}, Vec2{x + rng.Range(-8, 8), 300 - rng.Range(40, 90)}, 14, 2);
   }
-  far.Fill(flames & mouth, Linear{{0, 300}, {0, 200}, Ramp{{0, Hex(0xFFFFE0)}, {0.6f, Hex(0xFFD040, 0.8f)}, {1, Hex(0xFF8020, 0)}}}, 3);
+  far.Fill(flames & mouth,
+           Linear{{0, 300}, {0, 200}, Ramp{{0, Hex(0xFFFFE0)}, {0.6f, Hex(0xFFD040, 0.8f)}, {1, Hex(0xFF8020, 0)}}}, 3);
   DrawGlow(far, mouth, Hex(0xFF7A20), 70, 0.3f);
   c.Enlarge(std::move(far), 2);
   // Tools on the wall.

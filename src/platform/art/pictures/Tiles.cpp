@@ -31,10 +31,10 @@ Picture Breakable() {
   DrawToken(c, slab, Look{Hex(0xC9925A), 2, 0, 3, false});
   c.Fill(slab, [](Vec2 p) { return WithAlpha(Hex(0x5A3416), Fbm(p * 0.12f, 3, 11) * 0.35f); });
   const Rgba crack = Hex(0x3E220E);
-  for (const auto& line : {std::vector<Vec2>{{8, 30}, {24, 36}, {33, 50}, {50, 54}, {62, 70}, {70, 92}},
-                           std::vector<Vec2>{{33, 50}, {28, 66}, {14, 76}},
-                           std::vector<Vec2>{{50, 54}, {66, 44}, {78, 46}, {92, 36}},
-                           std::vector<Vec2>{{66, 44}, {64, 24}, {72, 8}}}) {
+  for (const auto& line :
+       {std::vector<Vec2>{{8, 30}, {24, 36}, {33, 50}, {50, 54}, {62, 70}, {70, 92}},
+        std::vector<Vec2>{{33, 50}, {28, 66}, {14, 76}}, std::vector<Vec2>{{50, 54}, {66, 44}, {78, 46}, {92, 36}},
+        std::vector<Vec2>{{66, 44}, {64, 24}, {72, 8}}}) {
     c.Fill(Move(Chain(line, 1.4f, 0.6f), {0.8f, 1.2f}), WithAlpha(Hex(0xF5D6A8), 0.7f));
     c.Fill(Chain(line, 1.6f, 0.7f), crack);
   }
@@ -64,14 +64,16 @@ Picture Ice() {
   // A block of clear ice filling the cell, with facets and frost.
   Canvas c = Square(kCell);
   const RoundBox block{kMid, {47, 47}, 10};
-  c.Fill(block, Linear{{10, 6}, {90, 94}, Ramp{{0, Hex(0xE8FBFF, 0.92f)}, {0.5f, Hex(0x9ADCF2, 0.8f)}, {1, Hex(0x4FA6D6, 0.85f)}}});
+  c.Fill(block, Linear{{10, 6},
+                       {90, 94},
+                       Ramp{{0, Hex(0xE8FBFF, 0.92f)}, {0.5f, Hex(0x9ADCF2, 0.8f)}, {1, Hex(0x4FA6D6, 0.85f)}}});
   c.Fill(block, [](Vec2 p) { return WithAlpha(kWhite, Smoothstep(0.55f, 0.8f, Fbm(p * 0.08f, 3, 21)) * 0.5f); });
   for (const Polygon& facet : {Polygon{{{12, 14}, {46, 10}, {30, 40}}}, Polygon{{{58, 62}, {88, 56}, {84, 88}}},
                                Polygon{{{52, 14}, {86, 12}, {88, 44}, {64, 34}}}}) {
     c.Fill(facet, WithAlpha(kWhite, 0.28f), 2);
   }
-  for (const auto& line : {std::vector<Vec2>{{30, 40}, {46, 52}, {58, 62}}, std::vector<Vec2>{{46, 52}, {40, 72}, {26, 84}},
-                           std::vector<Vec2>{{46, 52}, {64, 34}}}) {
+  for (const auto& line : {std::vector<Vec2>{{30, 40}, {46, 52}, {58, 62}},
+                           std::vector<Vec2>{{46, 52}, {40, 72}, {26, 84}}, std::vector<Vec2>{{46, 52}, {64, 34}}}) {
     c.Fill(Chain(line, 1.1f, 0.5f), WithAlpha(kWhite, 0.85f));
   }
   c.Fill(Stroke(Inflate(block, -1.5f), 3), WithAlpha(kWhite, 0.7f), 1.5f);
@@ -99,7 +101,10 @@ Picture Hint() {
 
 Picture Particle(Rgba colour) {
   Canvas c = Square(kParticle);
-  c.Fill(Circle{kMid, 34}, Radial{kMid, 50, Ramp{{0, WithAlpha(colour, 0.9f)}, {0.45f, WithAlpha(colour, 0.45f)}, {1, WithAlpha(colour, 0)}}}, 6);
+  c.Fill(Circle{kMid, 34},
+         Radial{kMid, 50,
+                Ramp{{0, WithAlpha(colour, 0.9f)}, {0.45f, WithAlpha(colour, 0.45f)}, {1, WithAlpha(colour, 0)}}},
+         6);
   c.Fill(Star(kMid, 4, 44, 7), WithAlpha(Lighten(colour, 0.5f), 0.9f), 2, 1, Blend::Add);
   c.Fill(Circle{kMid, 12}, Radial{kMid, 12, Ramp{kWhite, WithAlpha(Lighten(colour, 0.6f), 0)}}, 3);
   return c.Finish();

@@ -19,7 +19,13 @@ void DrawGoldWords(Canvas& c, const AnyOf<Capsule>& strokes) {
   const Rgba shadow = WithAlpha(kBlack, 0.55f), rim = Hex(0x2E1406), innerRim = Hex(0x5A2C08);
   const Rgba lit = WithAlpha(kWhite, 0.55f), shaded = WithAlpha(Hex(0x6A2A00), 0.35f);
   const Linear bevel{{0, b.y0}, {0, b.y1}, Ramp{{0, Hex(0xFFE8A0)}, {1, Hex(0xB0600C)}}};
-  const Linear face{{0, b.y0 - 6}, {0, b.y1 + 6}, Ramp{{0, Hex(0xFFFCE8)}, {0.38f, Hex(0xFFD040)}, {0.55f, Hex(0xE89018)}, {0.8f, Hex(0xFFC848)}, {1, Hex(0xA8500A)}}};
+  const Linear face{{0, b.y0 - 6},
+                    {0, b.y1 + 6},
+                    Ramp{{0, Hex(0xFFFCE8)},
+                         {0.38f, Hex(0xFFD040)},
+                         {0.55f, Hex(0xE89018)},
+                         {0.8f, Hex(0xFFC848)},
+                         {1, Hex(0xA8500A)}}};
   // The drop shadow, the rims, the face and its lit and shaded edges all follow the strokes'
   // outline: laid one over another for each pixel in a single pass over the field.
   c.Shade(Inflate(f, 8) | Move(Inflate(f, 8), drop), 4, 1e9f, [&](Vec2 p, float, Vec2) {

@@ -7,8 +7,8 @@ namespace art {
 
 namespace {
 
-constexpr int kMark = 64;   // stars and the padlock
-constexpr int kDisc = 96;   // the timer and the round button
+constexpr int kMark = 64;  // stars and the padlock
+constexpr int kDisc = 96;  // the timer and the round button
 constexpr int kNode = 120, kFinger = 100, kWhiteSquare = 4;
 constexpr int kPanelWidth = 640, kPanelHeight = 400;
 constexpr int kVeilWidth = 180, kVeilHeight = 320;
@@ -74,7 +74,8 @@ Picture Timer() {
   c.Fill(disc, Radial{{44, 40}, 56, Ramp{{0, Hex(0xFFD060)}, {0.5f, Hex(0xF06A18)}, {1, Hex(0xA01E0E)}}});
   c.Fill(Stroke(Circle{{50, 50}, 38}, 2), WithAlpha(Hex(0x5A1008), 0.5f));
   const auto glass = Polygon{{{36, 26}, {64, 26}, {52, 50}, {64, 74}, {36, 74}, {48, 50}}};
-  DrawEmblem(c, Inflate(glass, 1.5f) | RoundBox{{50, 25}, {17, 3}, 2} | RoundBox{{50, 75}, {17, 3}, 2}, Hex(0xFFF4D8), Hex(0x6A1808), 2.5f);
+  DrawEmblem(c, Inflate(glass, 1.5f) | RoundBox{{50, 25}, {17, 3}, 2} | RoundBox{{50, 75}, {17, 3}, 2}, Hex(0xFFF4D8),
+             Hex(0x6A1808), 2.5f);
   c.Fill(Polygon{{{41, 70}, {59, 70}, {50, 60}}}, Hex(0xE8A040));
   c.Fill(Stroke(disc, 2), Hex(0x5A1008));
   return c.Finish();
@@ -87,8 +88,14 @@ AnyOf<Capsule> Meander(Vec2 from, Vec2 along, Vec2 across, float s, int cells) {
   const float w = s * 0.07f;
   for (int i = 0; i < cells; ++i) {
     const float x = i * s;
-    const std::vector<Vec2> pts{at(x + s, s), at(x, s), at(x, 0), at(x + 0.75f * s, 0), at(x + 0.75f * s, 0.75f * s),
-                                at(x + 0.25f * s, 0.75f * s), at(x + 0.25f * s, 0.375f * s), at(x + 0.5f * s, 0.375f * s)};
+    const std::vector<Vec2> pts{at(x + s, s),
+                                at(x, s),
+                                at(x, 0),
+                                at(x + 0.75f * s, 0),
+                                at(x + 0.75f * s, 0.75f * s),
+                                at(x + 0.25f * s, 0.75f * s),
+                                at(x + 0.25f * s, 0.375f * s),
+                                at(x + 0.5f * s, 0.375f * s)};
     for (size_t k = 0; k + 1 < pts.size(); ++k) key.parts.emplace_back(pts[k], pts[k + 1], w);
   }
   return key;
@@ -118,8 +125,10 @@ Picture Panel() {
   const float s = 14;
   const Rgba ink = WithAlpha(Hex(0xB07A3A), 0.75f);
   Field key({0, 0, w, h}, 1, 2);
-  for (const auto& band : {Meander({48, 36}, {1, 0}, {0, 1}, s, int((w - 96) / s)), Meander({48, h - 36}, {1, 0}, {0, -1}, s, int((w - 96) / s)),
-                           Meander({36, 50}, {0, 1}, {1, 0}, s, int((h - 100) / s)), Meander({w - 36, 50}, {0, 1}, {-1, 0}, s, int((h - 100) / s))}) {
+  for (const auto& band : {Meander({48, 36}, {1, 0}, {0, 1}, s, int((w - 96) / s)),
+                           Meander({48, h - 36}, {1, 0}, {0, -1}, s, int((w - 96) / s)),
+                           Meander({36, 50}, {0, 1}, {1, 0}, s, int((h - 100) / s)),
+                           Meander({w - 36, 50}, {0, 1}, {-1, 0}, s, int((h - 100) / s))}) {
     for (const Capsule& part : band.parts) key.Add(part);
   }
   // Only the band round the edge holds the key; telling the fill so lets it skip the middle.
@@ -186,7 +195,8 @@ Picture Finger() {
   c.view = {{-8, -4}, 0.8f, false};
   const auto turn = [](auto s) { return Turn(std::move(s), -0.55f, Vec2{50, 60}); };
   const auto index = turn(Capsule{{50, 6}, {50, 60}, 8});
-  const auto knuckles = turn(Capsule{{62, 52}, {62, 70}, 8} | Capsule{{76, 56}, {76, 74}, 7.5f} | Capsule{{89, 62}, {89, 78}, 6.5f});
+  const auto knuckles =
+      turn(Capsule{{62, 52}, {62, 70}, 8} | Capsule{{76, 56}, {76, 74}, 7.5f} | Capsule{{89, 62}, {89, 78}, 6.5f});
   const auto palm = turn(RoundBox{{68, 82}, {26, 24}, 14});
   const auto thumb = turn(Capsule{{42, 78}, {30, 62}, 8});
   const auto sleeve = turn(RoundBox{{70, 116}, {24, 9}, 4});
@@ -198,7 +208,9 @@ Picture Finger() {
   return c.Finish();
 }
 
-Picture White() { return Picture{kWhiteSquare, kWhiteSquare, std::vector<uint32_t>(kWhiteSquare * kWhiteSquare, 0xFFFFFFFFu)}; }
+Picture White() {
+  return Picture{kWhiteSquare, kWhiteSquare, std::vector<uint32_t>(kWhiteSquare * kWhiteSquare, 0xFFFFFFFFu)};
+}
 
 constexpr PictureMaker kPictures[] = {
     {"star", StarLit, kMark, kMark},

@@ -50,8 +50,7 @@ struct FanParts {
 
 struct CuirassParts {
   Difference<Polygon, Circle> body{
-      Polygon{{{28, 26}, {42, 20}, {58, 20}, {72, 26}, {70, 50}, {63, 76}, {37, 76}, {30, 50}}},
-      Circle{{50, 17}, 10}};
+      Polygon{{{28, 26}, {42, 20}, {58, 20}, {72, 26}, {70, 50}, {63, 76}, {37, 76}, {30, 50}}}, Circle{{50, 17}, 10}};
   Arc leftPec{{40, 34}, 12, 0.5f, 2.4f, 2.2f};
   Arc rightPec{{60, 34}, 12, 0.74f, 2.64f, 2.2f};
   Capsule belly{{50, 52}, {50, 68}, 1.1f};
@@ -65,7 +64,8 @@ struct TurtleShellParts {
   TurtleShellParts() {
     for (int i = 0; i < 6; ++i) {
       const float a = i * kPi / 3;
-      seams.parts.emplace_back(Vec2{50, 51} + Polar(a, 11.5f), Vec2{50, 51} + Vec2{std::cos(a) * 40, std::sin(a) * 30}, 1.2f);
+      seams.parts.emplace_back(Vec2{50, 51} + Polar(a, 11.5f), Vec2{50, 51} + Vec2{std::cos(a) * 40, std::sin(a) * 30},
+                               1.2f);
     }
   }
   auto All() const { return shell; }

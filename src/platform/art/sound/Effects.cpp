@@ -24,7 +24,8 @@ Clip DestroyNoise() {
   Filter lp;
   Phase thump;
   return Finish(Render(0.35f, [&](float t) {
-    const float rumble = lp.Run(noise.Next(), 3000 * std::exp(-t * 9) + 300, 0.8f, kRate).low * Strike(t, 0.003f, 0.08f);
+    const float rumble =
+        lp.Run(noise.Next(), 3000 * std::exp(-t * 9) + 300, 0.8f, kRate).low * Strike(t, 0.003f, 0.08f);
     const float body = Sine(thump.Step(90 * std::exp(-t * 6), kRate)) * Strike(t, 0.004f, 0.05f);
     return rumble * 1.2f + body * 0.8f;
   }));
@@ -69,7 +70,8 @@ Clip Svipe() {
 Clip SovpadSword() {
   // Blades meeting: a bright metallic ring over a scrape.
   Sound out(kRate, 0.45f);
-  AddBell(out, 0, {{1320, 1, 0.09f}, {2870, 0.7f, 0.07f}, {4110, 0.5f, 0.05f}, {5630, 0.35f, 0.04f}, {2010, 0.4f, 0.12f}}, 1);
+  AddBell(out, 0,
+          {{1320, 1, 0.09f}, {2870, 0.7f, 0.07f}, {4110, 0.5f, 0.05f}, {5630, 0.35f, 0.04f}, {2010, 0.4f, 0.12f}}, 1);
   Noise noise(5);
   Filter hp;
   for (size_t i = 0; i < out.s.size(); ++i) {
@@ -112,7 +114,8 @@ Clip SovpadNeon() {
 Clip Molot() {
   // The hammer on the anvil: a hard strike and a long ring.
   Sound out(kRate, 0.7f);
-  AddBell(out, 0, {{810, 1, 0.22f}, {1870, 0.8f, 0.16f}, {2930, 0.6f, 0.12f}, {3710, 0.45f, 0.09f}, {5120, 0.3f, 0.06f}}, 1);
+  AddBell(out, 0,
+          {{810, 1, 0.22f}, {1870, 0.8f, 0.16f}, {2930, 0.6f, 0.12f}, {3710, 0.45f, 0.09f}, {5120, 0.3f, 0.06f}}, 1);
   Noise noise(7);
   Filter lp;
   Phase thud;
@@ -129,7 +132,8 @@ Clip Coin() {
   Phase first, second;
   const auto tone = [](float ph, float hz) { return 0.35f * Pulse(ph, hz / kRate, 0.5f) + 0.5f * Sine(ph); };
   return Finish(Render(0.45f, [&](float t) {
-    const float b = tone(first.Step(987.8f, kRate), 987.8f) * Strike(t, 0.002f, 0.5f) * std::clamp((0.085f - t) / 0.01f, 0.f, 1.f);
+    const float b =
+        tone(first.Step(987.8f, kRate), 987.8f) * Strike(t, 0.002f, 0.5f) * std::clamp((0.085f - t) / 0.01f, 0.f, 1.f);
     const float e = t < 0.075f ? 0 : tone(second.Step(1318.5f, kRate), 1318.5f) * Strike(t - 0.075f, 0.002f, 0.12f);
     return b + e;
   }));
@@ -183,9 +187,18 @@ Clip Male() { return Cry(0.38f, 135, 92, {650, 1080, 2500}, 0.01f); }
 Clip Famale() { return Cry(0.45f, 360, 270, {900, 1500, 2900}, 0.025f); }
 
 constexpr ClipMaker kClips[] = {
-    {"destroyNoise", DestroyNoise}, {"attHero", AttHero}, {"menuDown", MenuDown},       {"svipe", Svipe},
-    {"sovpadSword", SovpadSword},   {"sovpadShell", SovpadShell}, {"sovpadNeon", SovpadNeon}, {"molot", Molot},
-    {"coin", Coin},                 {"enemyatt", EnemyAtt}, {"save", Save},           {"male", Male},
+    {"destroyNoise", DestroyNoise},
+    {"attHero", AttHero},
+    {"menuDown", MenuDown},
+    {"svipe", Svipe},
+    {"sovpadSword", SovpadSword},
+    {"sovpadShell", SovpadShell},
+    {"sovpadNeon", SovpadNeon},
+    {"molot", Molot},
+    {"coin", Coin},
+    {"enemyatt", EnemyAtt},
+    {"save", Save},
+    {"male", Male},
     {"famale", Famale},
 };
 

@@ -64,7 +64,8 @@ void Bass(Song& song, float at, float seconds, float hz, float gain) {
 
 void Kick(Song& song, float at, float gain) {
   Phase p;
-  Voice(song, at, 0.3f, [&](float t) { return gain * Sine(p.Step(45 + 110 * std::exp(-t * 30), kRate)) * Strike(t, 0.002f, 0.09f); });
+  Voice(song, at, 0.3f,
+        [&](float t) { return gain * Sine(p.Step(45 + 110 * std::exp(-t * 30), kRate)) * Strike(t, 0.002f, 0.09f); });
 }
 
 void Snare(Song& song, float at, float gain) {
@@ -80,7 +81,8 @@ void Snare(Song& song, float at, float gain) {
 void Hat(Song& song, float at, float gain) {
   Noise noise(uint32_t(at * 16) + 3);
   Filter hp;
-  Voice(song, at, 0.06f, [&](float t) { return gain * hp.Run(noise.Next(), 7000, 0.8f, kRate).high * Strike(t, 0.001f, 0.015f); });
+  Voice(song, at, 0.06f,
+        [&](float t) { return gain * hp.Run(noise.Next(), 7000, 0.8f, kRate).high * Strike(t, 0.001f, 0.015f); });
 }
 
 // A feedback echo run twice round the loop, so the echo of the end falls on the start.
@@ -112,12 +114,13 @@ Clip MenuSound() {
       const int midi = pick >= 12 ? tones[3 + pick - 12] : tones[pick];
       AddPluck(song.out, (bar * 4 + k * 0.5f) * song.beat, NoteHz(midi), 1.6f, 0.32f, 0.5f, uint32_t(bar * 8 + k + 1));
     }
-    for (int half = 0; half < 2; ++half) Tone(song, bar * 4 + half * 2.f, song.beat * 2.2f, NoteHz(ch[0] - 12), 0.5f, 0.02f, 0.3f);
+    for (int half = 0; half < 2; ++half)
+      Tone(song, bar * 4 + half * 2.f, song.beat * 2.2f, NoteHz(ch[0] - 12), 0.5f, 0.02f, 0.3f);
     for (int k = 0; k < 3; ++k) Tone(song, bar * 4.f, song.beat * 4.3f, NoteHz(ch[k]), 0.06f, 0.6f, 0);
   }
-  const Note melody[] = {{0, 2, 76}, {2, 1, 72}, {3, 1, 74}, {4, 2, 71}, {6, 1, 74}, {7, 1, 71},
-                         {8, 1.5f, 69}, {9.5f, 0.5f, 72}, {10, 2, 77}, {12, 1, 76}, {13, 0.5f, 74}, {13.5f, 0.5f, 72},
-                         {14, 1, 71}, {15, 1, 68}};
+  const Note melody[] = {{0, 2, 76},     {2, 1, 72},        {3, 1, 74},       {4, 2, 71},  {6, 1, 74},
+                         {7, 1, 71},     {8, 1.5f, 69},     {9.5f, 0.5f, 72}, {10, 2, 77}, {12, 1, 76},
+                         {13, 0.5f, 74}, {13.5f, 0.5f, 72}, {14, 1, 71},      {15, 1, 68}};
   for (const Note& n : melody) Flute(song, n, 0.16f);
   Echo(song.out, song.beat * 0.75f, 0.35f, 0.3f);
   return Finish(song.out);
@@ -137,19 +140,22 @@ Clip FightSound() {
     for (int k = 0; k < 8; ++k) Bass(song, b0 + k * 0.5f, song.beat * 0.45f, NoteHz(roots[bar] + pattern[k]), 0.45f);
     const int third = major[bar] ? 4 : 3;
     for (float k : {0.5f, 1.5f, 2.5f, 3.5f}) {
-      for (int off : {12, 12 + third, 19}) Tone(song, b0 + k, song.beat * 0.3f, NoteHz(roots[bar] + off + 12), 0.05f, 0.005f, 0.8f);
+      for (int off : {12, 12 + third, 19})
+        Tone(song, b0 + k, song.beat * 0.3f, NoteHz(roots[bar] + off + 12), 0.05f, 0.005f, 0.8f);
     }
   }
-  const Note lead[] = {{0, 1, 74}, {1, 0.5f, 76}, {1.5f, 0.5f, 77}, {2, 1, 76}, {3, 1, 74}, {4, 1.5f, 77}, {5.5f, 0.5f, 74},
-                       {6, 2, 70}, {8, 1, 72}, {9, 0.5f, 74}, {9.5f, 0.5f, 76}, {10, 2, 72}, {12, 1, 73}, {13, 1, 76},
-                       {14, 2, 81}, {16, 1, 74}, {17, 0.5f, 76}, {17.5f, 0.5f, 77}, {18, 1, 79}, {19, 1, 77}, {20, 2, 74},
-                       {22, 2, 70}, {24, 1, 70}, {25, 1, 74}, {26, 2, 79}, {28, 1, 76}, {29, 1, 73}, {30, 2, 69}};
+  const Note lead[] = {
+      {0, 1, 74},  {1, 0.5f, 76}, {1.5f, 0.5f, 77}, {2, 1, 76},        {3, 1, 74},  {4, 1.5f, 77}, {5.5f, 0.5f, 74},
+      {6, 2, 70},  {8, 1, 72},    {9, 0.5f, 74},    {9.5f, 0.5f, 76},  {10, 2, 72}, {12, 1, 73},   {13, 1, 76},
+      {14, 2, 81}, {16, 1, 74},   {17, 0.5f, 76},   {17.5f, 0.5f, 77}, {18, 1, 79}, {19, 1, 77},   {20, 2, 74},
+      {22, 2, 70}, {24, 1, 70},   {25, 1, 74},      {26, 2, 79},       {28, 1, 76}, {29, 1, 73},   {30, 2, 69}};
   for (const Note& n : lead) {
     Phase p;
     Filter f;
     const float hz = NoteHz(n.midi), length = n.beats * song.beat;
     Voice(song, n.beat, length, [&](float t) {
-      const float env = std::min(t / 0.01f, 1.f) * std::clamp((length - t) / 0.04f, 0.f, 1.f) * (0.7f + 0.3f * std::exp(-t * 6));
+      const float env =
+          std::min(t / 0.01f, 1.f) * std::clamp((length - t) / 0.04f, 0.f, 1.f) * (0.7f + 0.3f * std::exp(-t * 6));
       return 0.2f * env * f.Run(Pulse(p.Step(hz, kRate), hz / kRate, 0.3f), 2600, 0.9f, kRate).low;
     });
   }
