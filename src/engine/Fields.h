@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,11 @@ template <class T>
 void WriteField(FieldVisitor& v, const char* name, const Ref<T>& ref);
 template <class T>
 void WriteField(FieldVisitor& v, const char* name, const std::vector<T>& list);
+template <class T, std::size_t N>
+void WriteField(FieldVisitor& v, const char* name, const std::array<T, N>& list);
+// The value, or null when there is none.
+template <class T>
+void WriteField(FieldVisitor& v, const char* name, const std::optional<T>& value);
 template <class T>
 void WriteField(FieldVisitor& v, const char* name, const std::map<std::string, T>& map);
 
@@ -108,6 +115,19 @@ void WriteField(FieldVisitor& v, const char* name, const std::vector<T>& list) {
   v.Array(name, [&] {
     for (const T& element : list) v(nullptr, element);
   });
+}
+
+template <class T, std::size_t N>
+void WriteField(FieldVisitor& v, const char* name, const std::array<T, N>& list) {
+  v.Array(name, [&] {
+    for (const T& element : list) v(nullptr, element);
+  });
+}
+
+template <class T>
+void WriteField(FieldVisitor& v, const char* name, const std::optional<T>& value) {
+  if (!value) return v.Null(name);
+  v(name, *value);
 }
 
 template <class T>

@@ -5,7 +5,6 @@
 #include "engine/Fields.h"
 #include "game/save/GameData.h"
 #include "game/save/InventoryForScene.h"
-#include "game/save/SaveDataVisit.h"
 
 namespace game {
 
@@ -44,8 +43,7 @@ void WriteSlot(engine::FieldVisitor& v, const char* name, const engine::GameObje
 void WriteSlotItem(engine::FieldVisitor& v, const char* name, const SaveData::Items* item) {
   if (!item) return v.Null(name);
   v.Object(name, [&] {
-    WriteOptional(v, "Tag", item->Tag);
-    WriteOptional(v, "Name", item->Name);
+    v("Tag", item->Tag)("Name", item->Name);
     v("Count", item->Count)("CountInGame", item->CountInGame);
     v("Countable", item->Countable)("isActive", item->isActive);
   });
@@ -158,10 +156,7 @@ void FieldsInScene::Fields(engine::FieldVisitor& v) const {
   v.Array("items", [&] {
     for (const auto& item : items) WriteSlotItem(v, nullptr, item.get());
   });
-  v.Array("itemsSprite", [&] {
-    for (const auto& sprite : itemsSprite) v(nullptr, sprite);
-  });
-  v("originalSprite", originalSprite);
+  v("itemsSprite", itemsSprite)("originalSprite", originalSprite);
   v("iscolumBom", iscolumBom)("isRowBom", isRowBom)("isColorBom", isColorBom)("isWrappedBom", isWrappedBom);
   WriteSlotItem(v, "PickedItem", PickedItem.get());
   v("indexPickedItem", indexPickedItem)("itemCount", itemCount);

@@ -67,18 +67,14 @@ void PayManager::Fields(engine::FieldVisitor& v) const {
   v.Array("g", [&] {
     for (const auto& button : g) WriteBuyButton(v, button.get());
   });
-  v.Array("t", [&] {
-    for (const auto& text : t) v(nullptr, text);
-  });
+  v("t", t);
   v.Array("t1", [&] {
     for (const auto& text : t1) v(nullptr, ShownText{text.get()});
   });
   v.Array("t2", [&] {
     for (const auto& text : t2) v(nullptr, ShownText{text.get()});
   });
-  v.Array("img", [&] {
-    for (const auto& image : img) v(nullptr, image);
-  });
+  v("img", img);
 }
 
 }  // namespace game

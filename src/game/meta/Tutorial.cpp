@@ -6,6 +6,7 @@
 #include "game/names/AnimatorParameters.h"
 #include "game/names/Messages.h"
 #include "game/names/SceneNames.h"
+#include "game/presentation/AnimatorState.h"
 #include "game/presentation/SoundManager.h"
 #include "game/save/GameData.h"
 
@@ -20,12 +21,6 @@ void SetShown(const engine::ObjectHandle& object, bool shown) {
 std::string Text(const char* key) {
   auto* texts = LocalizationManager::Instance();
   return texts ? texts->GetText(key) : std::string();
-}
-
-// An animation by where it stands: its state and its parameters.
-void WriteAnimation(engine::FieldVisitor& v, const char* name, const engine::Animator* animator) {
-  if (!animator) return v.Null(name);
-  v.Object(name, [&] { v("state", animator->state())("parameters", animator->parameters()); });
 }
 
 }  // namespace
@@ -210,8 +205,8 @@ void Tutorial::Fields(engine::FieldVisitor& v) const {
   v("sevenStep", sevenStep)("eightStep", eightStep)("image2", image2)("image3", image3);
   v("palec1", palec1)("palec3", palec3)("menuPanel", menuPanel)("infoPanel", infoPanel);
   v("tutorialText", tutorialText)("menuChek", menuChek)("infoChek", infoChek)("soundText", soundText);
-  WriteAnimation(v, "nomanyAnim", nomanyAnim.get());
-  WriteAnimation(v, "opimAnim", opimAnim.get());
+  v("nomanyAnim", AnimatorState{nomanyAnim.get()});
+  v("opimAnim", AnimatorState{opimAnim.get()});
   v("lname", lname)("board", board_)("soundManager", sound_);
   v("store", store_ ? &store_->gameObject() : nullptr);
 }

@@ -14,9 +14,7 @@ void InventoryForScene::OnDestroy() {
 
 void InventoryForScene::Fields(engine::FieldVisitor& v) const {
   v("instance", instance ? &instance->gameObject() : nullptr);
-  v.Array("sprites", [&] {
-    for (const auto& sprite : sprites) v(nullptr, sprite);
-  });
+  v("sprites", sprites);
 }
 
 }  // namespace game

@@ -21,10 +21,6 @@ void WriteObject(engine::FieldVisitor& v, const Object& object, const std::array
 
 void Write(engine::FieldVisitor& v, const char* name, float value) { v.Double(name, value); }
 
-void Write(engine::FieldVisitor& v, const char* name, const std::optional<std::string>& text) {
-  WriteOptional(v, name, text);
-}
-
 void Write(engine::FieldVisitor& v, const char* name, const ItemList& items) {
   v.Array(name, [&] {
     for (const auto& item : items) {
@@ -53,10 +49,5 @@ void WriteObject(engine::FieldVisitor& v, const Object& object, const std::array
 }  // namespace
 
 void WriteSaveData(engine::FieldVisitor& v, const SaveData& record) { WriteObject(v, record, kSaveDataFields); }
-
-void WriteOptional(engine::FieldVisitor& v, const char* name, const std::optional<std::string>& text) {
-  if (!text) return v.Null(name);
-  v(name, *text);
-}
 
 }  // namespace game

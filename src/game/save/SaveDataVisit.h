@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "game/save/SaveData.h"
 
 namespace engine {
@@ -15,8 +12,5 @@ namespace game {
 // section and the record's JSON form alike. Floats are written as they stand, every digit;
 // catalogue entries as objects or null.
 void WriteSaveData(engine::FieldVisitor& v, const SaveData& record);
-
-// A text the record may leave unset (an entry's tag or name, the enemy's tag): the text or null.
-void WriteOptional(engine::FieldVisitor& v, const char* name, const std::optional<std::string>& text);
 
 }  // namespace game

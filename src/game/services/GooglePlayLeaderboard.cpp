@@ -35,11 +35,7 @@ void GooglePlayLeaderboard::Fields(engine::FieldVisitor& v) const {
     v("userName", service->userName());
   else
     v.Null("userName");
-  auto last = service ? service->lastReportedScore() : std::nullopt;
-  if (last)
-    v("lastReportedScore", *last);
-  else
-    v.Null("lastReportedScore");
+  v("lastReportedScore", service ? service->lastReportedScore() : std::nullopt);
   v("leaderboardShown", service && service->leaderboardShown());
   v.Array("scores", [&] {
     if (service)
