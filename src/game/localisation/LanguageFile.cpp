@@ -51,7 +51,7 @@ LanguageFileRead ParseLanguage(std::string_view xml) {
   if (std::strcmp(root.name(), "Language") != 0) return Fail("no root element \"Language\"");
   const char* idText = root.attribute("ID").value();
   auto id = ParseID(idText);
-  if (!id) return Fail(std::string("\"ID\" is not a number: \"") + idText + "\"");
+  if (!id) return Fail("\"ID\" is not a number: \"" + engine::RepairedUtf8(idText) + "\"");
 
   int repaired = 0;
   Language language;
