@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A player's save with a byte that is not UTF-8 is kept aside as damaged, by the game and by
 # `olympus-forge replay` of a bug report that carries it, which also leaves no temporary folder;
-# a setting key that is not UTF-8 is a bad line of a script and a refused recording.
+# a language file's bad byte shows U+FFFD; a setting key that is not UTF-8 is a bad line of a
+# script and a refused recording.
 # Usage: headless.sh GAME OUT_DIR
 set -u
 game=$1 out=$2
@@ -27,12 +28,33 @@ status=$?
 [ "$status" -eq 1 ] || fail "save dump ended with $status"
 grep -q "a string is not UTF-8 text" "$out/dump.err" || fail "save dump did not say why: $(cat "$out/dump.err")"
 
+# A language file with a bad byte: the game finds its assets beside its program, so a second name
+# for the program stands beside a copy of the languages.
+mkdir -p "$out/install/assets/lang" "$out/lang-data"
+ln "$game" "$out/install/olympus-forge" 2> /dev/null || cp "$game" "$out/install/olympus-forge"
+ln -s "$(cd "$here/../../assets/levels" && pwd)" "$out/install/assets/levels"
+cp "$here"/../../assets/lang/*.xml "$out/install/assets/lang/"
+LC_ALL=C sed -i 's/Greetings, Hephaistos!/Greetings, Heph\xffaistos!/' "$out/install/assets/lang/en.xml"
+printf 'frames 5\ndump %s\n' "$out/lang.json" > "$out/lang.txt"
+"$out/install/olympus-forge" --headless --seed 1 --lang en --scene Main --data-dir "$out/lang-data" \
+  --script "$out/lang.txt" 2> "$out/lang.err"
+status=$?
+[ "$status" -eq 0 ] || fail "the game with the bad language file ended with $status: $(cat "$out/lang.err")"
+python3 - "$out/lang.json" << 'PY' || fail "the bad language text was not repaired"
+import json, sys
+dump = json.load(open(sys.argv[1], encoding="utf-8"))
+texts = dump["LocalizationManager"]["languages"][0]["textKeyValueList"]
+assert {"key": "tut1", "value": texts[0]["value"]} == texts[0] and "Heph\ufffdaistos" in texts[0]["value"], texts[0]
+assert any(line.endswith("en.xml: 1 texts were not UTF-8 and show U+FFFD in their bad bytes") for line in dump["log"]), dump["log"]
+PY
+
 # A script's setting key: a bad line, status 2, and settings.json untouched.
 printf 'setting "Current\xffLevel" 3\n' > "$out/key.txt"
 "$game" --headless --seed 1 --data-dir "$out/data" --script "$out/key.txt" 2> "$out/key.err"
 status=$?
 [ "$status" -eq 2 ] || fail "the script's setting key ended with $status"
 grep -q "the setting key is not UTF-8 text" "$out/key.err" || fail "no reason given: $(cat "$out/key.err")"
+! grep -q "Current" "$out/data/settings.json" 2> /dev/null || fail "the key reached settings.json"
 
 # A bug report: the recording carries the damaged save; the replay plays and cleans up.
 recording() {
