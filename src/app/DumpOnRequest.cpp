@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/Dump.h"
+#include "engine/JsonText.h"
 
 namespace app {
 
@@ -34,7 +35,7 @@ void DumpOnRequest::Write(engine::Engine& engine) const {
   temporary += ".tmp";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << engine::StateDump(engine, false).dump(1) << "\n";
+    out << engine::JsonText(engine::StateDump(engine, false), 1) << "\n";
     if (!out.good()) {
       engine.log.Write("dump failed: cannot write " + temporary.string());
       return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/JsonText.h"
+
 namespace app {
 
 namespace {
@@ -62,7 +64,8 @@ ExpectResult CheckExpectation(const nlohmann::json& dump, const std::string& pat
     return {Status::Malformed, "unknown comparison " + op};
   }
   if (ok) return {};
-  return {Status::Failed, path + ": got " + actual->dump() + ", expected " + op + " " + expected.dump()};
+  return {Status::Failed,
+          path + ": got " + engine::JsonText(*actual) + ", expected " + op + " " + engine::JsonText(expected)};
 }
 
 }  // namespace app

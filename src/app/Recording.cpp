@@ -8,6 +8,7 @@
 
 #include "app/Base64.h"
 #include "app/ScriptRunner.h"
+#include "engine/Utf8.h"
 
 namespace app {
 
@@ -173,6 +174,8 @@ std::optional<Recording> ParseRecording(const std::string& text, std::string& er
       if (!ScriptRunner::Tokenize(line, tokens)) return fail("unclosed quote");
       if (!tokens.empty()) {
         if (!sawArgs) return fail("commands before the args line");
+        if (tokens[0].text == "setting" && tokens.size() > 1 && !engine::IsUtf8(tokens[1].text))
+          return fail("a setting key that is not UTF-8 text");
         if (!IsRecordedCommand(tokens)) return fail("not a recorded command: " + line.substr(0, 80));
         commands = true;
       }

@@ -1,6 +1,7 @@
 #include "app/ReplayCommand.h"
 
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -100,7 +101,14 @@ int RunReplayCommand(const fs::path& file, const fs::path& dumpFile, std::ostrea
   }
   // The game takes the device's language from the locale; the replay plays on the recorded one's.
   LocaleOverride locale(recording->start.locale);
-  int status = RunGame(options);
+  int status;
+  try {
+    status = RunGame(options);
+  } catch (const std::exception& e) {
+    // Caught here so that the temporary folder still goes.
+    err << "the replay stopped: " << e.what() << "\n";
+    return 1;
+  }
   if (dumpFile.empty()) {
     auto dump = ReadSmallFile(options.dumpFile, kMaxRecordingBytes);
     if (dump)

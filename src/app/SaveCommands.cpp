@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
 #include "game/save/SaveFile.h"
 #include "game/save/SaveJson.h"
 
@@ -22,8 +23,7 @@ int Dump(const std::string& file, std::ostream& out, std::ostream& err) {
     err << file << ": " << read.error << "\n";
     return 1;
   }
-  // Strings from a foreign file need not be valid UTF-8; they are shown, not refused.
-  out << game::SaveDataToJson(*read.record).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  out << engine::JsonText(game::SaveDataToJson(*read.record), 2) << "\n";
   return 0;
 }
 

@@ -10,6 +10,8 @@
 #include "engine/DrawList.h"
 #include "engine/Dump.h"
 #include "engine/Graphics.h"
+#include "engine/JsonText.h"
+#include "engine/Utf8.h"
 
 namespace app {
 
@@ -110,6 +112,8 @@ int ScriptRunner::SceneCommand(const Call& call) {
 int ScriptRunner::SettingCommand(const Call& call) {
   int v;
   if (!ParseInt(call.arg(1), v)) return Usage(call);
+  // The key goes into settings.json and the state dump, which hold only UTF-8.
+  if (!engine::IsUtf8(call.arg(0))) return Fail(call.line, "the setting key is not UTF-8 text");
   engine_.settings.SetInt(call.arg(0), v);
   return 0;
 }
@@ -204,7 +208,7 @@ int ScriptRunner::PauseCommand(const Call& call) {
 }
 
 int ScriptRunner::DumpCommand(const Call& call) {
-  std::string json = engine::StateDump(engine_, true).dump(1);
+  std::string json = engine::JsonText(engine::StateDump(engine_, true), 1);
   if (call.argc() == 0) {
     out_ << json << "\n";
     return 0;

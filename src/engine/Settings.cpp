@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/JsonText.h"
+
 namespace engine {
 
 namespace {
@@ -53,7 +55,7 @@ void Settings::Write() {
   temp += ".tmp";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << doc.dump(1) << '\n';
+    out << JsonText(doc, 1) << '\n';
     if (!out.good()) {
       error_ = "settings not written: " + file_.string();
       return;

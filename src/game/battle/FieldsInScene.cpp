@@ -5,6 +5,7 @@
 #include "engine/Fields.h"
 #include "game/save/GameData.h"
 #include "game/save/InventoryForScene.h"
+#include "game/save/Saturating.h"
 
 namespace game {
 
@@ -67,10 +68,10 @@ void FieldsInScene::Start() {
     if (!item || !item->isActive || item->Countable) continue;
     if (item->Tag == "save") {
       saveActive = true;
-      itemCount += item->Count;
+      itemCount = SaturatingAdd(itemCount, item->Count);
       saveHero = saveHero1 = itemCount;
     } else if (item->Tag == "att") {
-      damage += item->Count;
+      damage = SaturatingAdd(damage, item->Count);
     }
   }
   // The damage is made afresh at every battle from the weapons in the slots, so that it neither

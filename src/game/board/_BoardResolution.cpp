@@ -7,6 +7,7 @@
 #include "game/board/_BackgroundTail.h"
 #include "game/board/_Board.h"
 #include "game/presentation/SoundManager.h"
+#include "game/save/Saturating.h"
 
 namespace game {
 
@@ -94,8 +95,10 @@ void _Board::DestroyMatchesAd(int colum, int row) {
       }
     } else if (ArmedItems* items = fieldsInScene.get()) {
       // The test comes before the addition, so the shield can end a point or two over its top.
-      if (findMatches->att2 && items->saveHero1 <= items->saveHero && items->saveActive) items->saveHero1 += 2;
-      if (!findMatches->att2 && items->saveHero1 <= items->itemCount && items->saveActive) items->saveHero1 += 1;
+      // A shield of saved strengths at the top of the range stops there.
+      int& shield = items->saveHero1;
+      if (findMatches->att2 && shield <= items->saveHero && items->saveActive) shield = SaturatingAdd(shield, 2);
+      if (!findMatches->att2 && shield <= items->itemCount && items->saveActive) shield = SaturatingAdd(shield, 1);
     }
     EnemyAttac = true;
   } else if (levelKind == LevelKind::forge && goalManager && tag == goalManager->thisGoal && hephaistosBuster) {

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <pugixml.hpp>
 
+#include "engine/Utf8.h"
+
 namespace game {
 
 namespace {
@@ -30,6 +32,12 @@ std::optional<int> ParseID(const char* text) {
 
 LanguageFileRead Fail(std::string error) { return {std::nullopt, std::move(error)}; }
 
+std::string Checked(std::string_view text, int& repaired) {
+  if (engine::IsUtf8(text)) return std::string(text);
+  ++repaired;
+  return engine::RepairedUtf8(text);
+}
+
 }  // namespace
 
 LanguageFileRead ParseLanguage(std::string_view xml) {
@@ -43,18 +51,20 @@ LanguageFileRead ParseLanguage(std::string_view xml) {
   if (std::strcmp(root.name(), "Language") != 0) return Fail("no root element \"Language\"");
   const char* idText = root.attribute("ID").value();
   auto id = ParseID(idText);
-  if (!id) return Fail(std::string("\"ID\" is not a number: \"") + idText + "\"");
+  if (!id) return Fail("\"ID\" is not a number: \"" + engine::RepairedUtf8(idText) + "\"");
 
+  int repaired = 0;
   Language language;
   language.languageID = *id;
-  language.languageString = root.attribute("LANG").value();
+  language.languageString = Checked(root.attribute("LANG").value(), repaired);
   for (pugi::xml_node entry : root.children()) {
     if (entry.type() != pugi::node_element) continue;
     TextCollector collector;
     entry.traverse(collector);
-    language.textKeyValueList.push_back({entry.attribute("key").value(), std::move(collector.text)});
+    language.textKeyValueList.push_back(
+        {Checked(entry.attribute("key").value(), repaired), Checked(collector.text, repaired)});
   }
-  return {std::move(language), {}};
+  return {std::move(language), {}, repaired};
 }
 
 LanguageFileRead ReadLanguageFile(const std::filesystem::path& file) {

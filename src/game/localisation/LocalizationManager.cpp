@@ -24,6 +24,9 @@ void LocalizationManager::Awake() {
   currentLanguageID = LanguageIdOf(systemLanguage);
   for (const auto& file : languageFiles) {
     auto read = ReadLanguageFile(file);
+    if (read.repaired > 0)
+      engine().log.Write("language file " + file.generic_string() + ": " + std::to_string(read.repaired) +
+                         " texts were not UTF-8 and show U+FFFD in their bad bytes");
     if (read.language) {
       languages.push_back(std::move(*read.language));
     } else {

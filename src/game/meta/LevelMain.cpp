@@ -4,6 +4,7 @@
 #include "game/meta/CounterText.h"
 #include "game/names/SceneNames.h"
 #include "game/save/GameData.h"
+#include "game/save/Saturating.h"
 
 namespace game {
 
@@ -34,8 +35,8 @@ void LevelMain::ShowSlotStrength() {
   int att = 0;
   for (const auto& item : store_->saveData.items) {
     if (!item || !item->isActive || item->Countable) continue;
-    if (item->Tag == "save") save += item->Count;
-    if (item->Tag == "att") att += item->Count;
+    if (item->Tag == "save") save = SaturatingAdd(save, item->Count);
+    if (item->Tag == "att") att = SaturatingAdd(att, item->Count);
   }
   ShowNumber(saveStatText, std::to_string(save));
   ShowNumber(attStatText, std::to_string(att));

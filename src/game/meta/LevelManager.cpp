@@ -3,6 +3,8 @@
 #include "engine/Fields.h"
 #include "game/meta/CounterText.h"
 #include "game/save/GameData.h"
+#include "game/save/Progression.h"
+#include "game/save/Saturating.h"
 
 namespace game {
 
@@ -12,8 +14,9 @@ void LevelManager::IncreaseScore(int amountToIncrease) {
   // The board may destroy pieces before this display has started.
   GameData* store = store_ ? store_ : GameData::gameData;
   if (!store) return;
-  store->saveData.fakeScore += amountToIncrease;
-  store->saveData.levelScore += amountToIncrease;
+  auto& record = store->saveData;
+  record.fakeScore = SaturatingAdd(record.fakeScore, amountToIncrease);
+  record.levelScore = SaturatingAdd(record.levelScore, amountToIncrease);
 }
 
 void LevelManager::Update() {
@@ -31,15 +34,15 @@ void LevelManager::Update() {
 void LevelManager::LevelUp() {
   auto& record = store_->saveData;
   ost = record.fakeScore;
-  ost2 = static_cast<int>(record.decrease);
+  ost2 = SaturatingInt(record.decrease);
   if (scoreBar) scoreBar->fillAmount = 0;
   record.fakeScore = 0;
-  record.decrease += kThresholdStep;
-  record.nextLevel += 1;
-  record.hpHero += kHitPointRaise;
-  record.fillHpHero += kHitPointRaise;
+  record.decrease += progression::kThresholdStep;
+  if (record.nextLevel < progression::kMaxLevel) record.nextLevel += 1;
+  record.hpHero += progression::kHitPointRaise;
+  record.fillHpHero += progression::kHitPointRaise;
   if (auto* shown = levelUpPref.get()) shown->SetActive(true);
-  record.fakeScore += ost - ost2;
+  record.fakeScore = SaturatingAdd(record.fakeScore, SaturatingSub(ost, ost2));
   ost = 0;
   ost2 = 0;
 }

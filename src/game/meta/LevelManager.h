@@ -12,9 +12,6 @@ class GameData;
 // player up when the bar fills, raising the next threshold and the hero's hit points.
 class LevelManager : public engine::Behaviour, public ExperienceScore {
  public:
-  static constexpr float kThresholdStep = 2000;
-  static constexpr float kHitPointRaise = 25;
-
   engine::Ref<engine::Text> livesText;
   engine::Ref<engine::Text> ambrosiText;
   engine::Ref<engine::Text> scoreText;

@@ -10,6 +10,7 @@
 #include "game/names/SceneNames.h"
 #include "game/presentation/SoundManager.h"
 #include "game/save/GameData.h"
+#include "game/save/Saturating.h"
 
 namespace game {
 
@@ -62,7 +63,7 @@ void MainScene::PlayOne() {
   }
   if (store_) {
     if (lname == scene::kHello)
-      store_->saveData.lives -= 1;
+      store_->saveData.lives = SaturatingSub(store_->saveData.lives, 1);
     else if (lname == scene::kInventoryNew)
       store_->saveData.tutorialInvGo = true;
   }

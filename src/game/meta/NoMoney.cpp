@@ -3,6 +3,7 @@
 #include "engine/Fields.h"
 #include "game/names/AnimatorParameters.h"
 #include "game/save/GameData.h"
+#include "game/save/Saturating.h"
 #include "game/services/AdvertisementManager.h"
 
 namespace game {
@@ -20,7 +21,10 @@ void NoMoney::NoMoneyOut() {
   if (!nomanyAnim) return;
   AdvertisementManager::ShowRewardedVideo(engine());
   // The life comes at once, whether or not a video was ready.
-  if (GameData::gameData) GameData::gameData->saveData.lives += 1;
+  if (GameData::gameData) {
+    int& lives = GameData::gameData->saveData.lives;
+    lives = SaturatingAdd(lives, 1);
+  }
   Show(false);
 }
 

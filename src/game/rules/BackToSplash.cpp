@@ -11,6 +11,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/rules/GoalManager.h"
 #include "game/save/GameData.h"
+#include "game/save/Saturating.h"
 #include "game/services/AdvertisementManager.h"
 #include "game/services/GooglePlayLeaderboard.h"
 #include "game/services/ServiceSettings.h"
@@ -86,7 +87,7 @@ void BackToSplash::WinGift() {
     if (Holds(save.items, gift.item) && save.items[gift.item]) {
       SaveData::Items& item = *save.items[gift.item];
       item.Available = true;
-      if (goalManager) item.Count += goalManager->countWin;
+      if (goalManager) item.Count = SaturatingAdd(item.Count, goalManager->countWin);
     }
   }
 }
@@ -94,7 +95,10 @@ void BackToSplash::WinGift() {
 void BackToSplash::LoseOK() {
   ReportScore();
   AdvertisementManager::ShowAdvertisement(engine());
-  if (gameData && board && HeroFights(board->levelKind)) gameData->saveData.lives -= 1;
+  if (gameData && board && HeroFights(board->levelKind)) {
+    int& lives = gameData->saveData.lives;
+    lives = SaturatingSub(lives, 1);
+  }
   if (soundManager) {
     soundManager->MenuSound();
     soundManager->FightSoundOff();

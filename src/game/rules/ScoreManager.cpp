@@ -4,6 +4,7 @@
 #include "engine/Fields.h"
 #include "game/board/_Board.h"
 #include "game/save/GameData.h"
+#include "game/save/Saturating.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void ScoreManager::Update() {
 // lost or undo the spend.
 void ScoreManager::IncreaseScore(int amountToIncrease) {
   if (gameData) score = gameData->saveData.highScore;
-  score += amountToIncrease;
+  score = SaturatingAdd(score, amountToIncrease);
   if (!gameData) return;
   if (score > gameData->saveData.highScore) gameData->saveData.highScore = score;
   gameData->Save();

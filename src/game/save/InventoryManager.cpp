@@ -6,6 +6,7 @@
 #include "game/save/ActiveField.h"
 #include "game/save/GameData.h"
 #include "game/save/Item.h"
+#include "game/save/Saturating.h"
 
 namespace game {
 
@@ -84,7 +85,7 @@ void InventoryManager::OnLoad(Item& item) {
     // and a bomb's copies come back to its count.
     item.isActive = false;
     if (item.countable) {
-      item.Count += item.CountInGame;
+      item.Count = SaturatingAdd(item.Count, item.CountInGame);
       item.CountInGame = 0;
       item.ShowPlusCount();
     }
@@ -134,8 +135,8 @@ void InventoryManager::AddToActiveIcons(Item& item) {
 }
 
 void InventoryManager::AddItemCountInGame(Item& item, ActiveField& activeField) {
-  item.Count -= 1;
-  item.CountInGame += 1;
+  item.Count = SaturatingSub(item.Count, 1);
+  item.CountInGame = SaturatingAdd(item.CountInGame, 1);
   activeField.SetLabel(std::to_string(item.CountInGame));
   item.ShowPlusCount();
   if (item.Count == 0) SetShown(item, false);
@@ -150,7 +151,7 @@ void InventoryManager::DeleteItem() {
   if (Item* item = slot->activeItem.get()) {
     item->isActive = false;
     if (item->countable) {
-      item->Count += item->CountInGame;
+      item->Count = SaturatingAdd(item->Count, item->CountInGame);
       item->CountInGame = 0;
       if (item->countTxt) item->countTxt->text = std::to_string(item->Count);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/Utf8.h"
 #include "game/save/NrbfFormat.h"
 
 namespace game {
@@ -79,6 +80,8 @@ class Cursor {
     if (length > static_cast<std::uint64_t>(kMaxStringBytes)) Fail("a string is too long");
     Need(length);
     std::string text(reinterpret_cast<const char*>(bytes_.data() + offset_), length);
+    // BinaryFormatter only ever writes well-formed UTF-8, so anything else is damage.
+    if (!engine::IsUtf8(text)) Fail("a string is not UTF-8 text");
     offset_ += length;
     return text;
   }

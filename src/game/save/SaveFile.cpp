@@ -12,6 +12,7 @@
 #include "game/save/NrbfFormat.h"
 #include "game/save/NrbfReader.h"
 #include "game/save/NrbfWriter.h"
+#include "game/save/SaneRecord.h"
 
 namespace game::SaveFile {
 
@@ -111,6 +112,13 @@ std::string KeepAside(const fs::path& file, std::string& keptAs) {
   return "could not keep " + file.filename().string() + " aside: too many damaged files";
 }
 
+// Completed to the first-run sizes and held to the values the game can write.
+SaveData Playable(SaveData record, std::vector<std::string>& logLines) {
+  CompleteToFirstRun(record);
+  for (std::string& line : MakeSane(record)) logLines.push_back(std::move(line));
+  return record;
+}
+
 }  // namespace
 
 SaveDataResult ReadFile(const fs::path& file) {
@@ -143,8 +151,7 @@ LoadResult Load(const fs::path& folder) {
   if (hasFile) {
     SaveDataResult read = ReadFile(file);
     if (read.record) {
-      result.record = std::move(*read.record);
-      CompleteToFirstRun(result.record);
+      result.record = Playable(std::move(*read.record), result.logLines);
       result.outcome = LoadOutcome::Loaded;
       result.logLines.push_back("load");
       return result;
@@ -158,8 +165,7 @@ LoadResult Load(const fs::path& folder) {
   if (hasBackup) {
     SaveDataResult read = ReadFile(backup);
     if (read.record) {
-      result.record = std::move(*read.record);
-      CompleteToFirstRun(result.record);
+      result.record = Playable(std::move(*read.record), result.logLines);
       result.outcome = LoadOutcome::RecoveredFromBackup;
       result.message = lost + "; your progress was restored from the last backup.";
       result.logLines.push_back("save restored from " + backup.filename().string());

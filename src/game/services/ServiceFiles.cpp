@@ -3,6 +3,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/JsonText.h"
+
 namespace game {
 
 namespace fs = std::filesystem;
@@ -27,7 +29,7 @@ std::string WriteJsonFile(const fs::path& file, const nlohmann::json& document) 
   temp += ".tmp";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << document.dump(1) << '\n';
+    out << engine::JsonText(document, 1) << '\n';
     out.close();
     if (!out) {
       std::error_code ec;

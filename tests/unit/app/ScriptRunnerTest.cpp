@@ -46,6 +46,7 @@ TEST(ScriptRunnerTest, EachBadLineIsToldWhatIsWrongWithItsStatus) {
       {"scene", 2, "s:1: usage: scene NAME\n"},
       {"scene Nowhere", 2, "s:1: unknown scene Nowhere\n"},
       {"setting a b", 2, "s:1: usage: setting KEY VALUE\n"},
+      {"setting \"Current\xffLevel\" 3", 2, "s:1: the setting key is not UTF-8 text\n"},
       {"press 1", 2, "s:1: usage: press|release|move|tap X Y [screen]\n"},
       {"tap 1 2 world", 2, "s:1: usage: press|release|move|tap X Y [screen]\n"},
       {"move 1 2 screen more", 2, "s:1: usage: press|release|move|tap X Y [screen]\n"},

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "BattleFixture.h"
 #include "engine/Graphics.h"
 
@@ -47,6 +49,18 @@ TEST_F(BattleTest, TwoArmourItemsMakeOneShield) {
   }
   EXPECT_EQ(s.imageForItem[0]->GetComponent<engine::Image>()->sprite, "item/Armor");
   EXPECT_EQ(s.imageForItem[1]->GetComponent<engine::Image>()->sprite, "item/Shell");
+}
+
+// Saved strengths at the top of the range add up to the top, never round to a negative shield.
+TEST_F(BattleTest, StrengthsAtTheTopOfTheRangeStopThere) {
+  Play("hello", 0, [](game::SaveData& r) {
+    Slot(r, kArmor, INT_MAX);
+    Slot(r, kShell, INT_MAX);
+    Slot(r, kKunay, INT_MAX);
+    Slot(r, 7, INT_MAX);  // the war fan, a second weapon
+  });
+  EXPECT_EQ(slots().itemCount, INT_MAX);
+  EXPECT_EQ(game::GameData::gameData->saveData.heroDamage, INT_MAX);
 }
 
 TEST_F(BattleTest, NoActiveItemLeavesFourEmptySlotsAndAnEmptyShield) {

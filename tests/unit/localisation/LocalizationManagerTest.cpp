@@ -180,6 +180,21 @@ TEST_F(LocalizationTest, ABadFileIsSkippedWithOneLineNamingItAndTheOthersServe) 
   }
 }
 
+// A translator's slip in the encoding costs only the bad bytes, and the dump still writes.
+TEST_F(LocalizationTest, TextThatIsNotUtf8ShowsReplacementCharactersWithOneLineNamingTheFile) {
+  auto file =
+      Write("en.xml", LanguageXml("0", "Engl\xffish", {{"hello", "Hel\xc0\xaflo"}, {"k\x80y", "fine"}, {"on", "On"}}));
+  auto& manager = Start();
+  EXPECT_EQ(manager.GetText("hello"), "Hel\ufffd\ufffdlo");
+  EXPECT_EQ(manager.GetText("k\ufffdy"), "fine");
+  EXPECT_EQ(manager.GetText("on"), "On");
+  EXPECT_EQ(manager.languages[0].languageString, "Engl\ufffdish");
+  EXPECT_EQ(engine.log.TakeNew(),
+            std::vector<std::string>{"language file " + file.generic_string() +
+                                     ": 3 texts were not UTF-8 and show U+FFFD in their bad bytes"});
+  EXPECT_NO_THROW((void)engine::StateDump(engine, false).dump());
+}
+
 TEST_F(LocalizationTest, AMissingFileIsSkippedAndAFileAtTheBoundIsRead) {
   const std::string small = LanguageXml("0", "English", {{"hello", "Hello"}});
   files.push_back(dir / "absent.xml");

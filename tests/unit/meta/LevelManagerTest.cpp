@@ -1,6 +1,9 @@
 #include "game/meta/LevelManager.h"
 
+#include <climits>
+
 #include "engine/Graphics.h"
+#include "game/save/Progression.h"
 #include "unit/meta/MetaFixture.h"
 
 namespace {
@@ -70,6 +73,30 @@ TEST_F(LevelManagerTest, BarStopsShortOfFullBelowTheThreshold) {
   EXPECT_EQ(record().nextLevel, 1);
   EXPECT_FLOAT_EQ(bar->fillAmount, 0.999f);
   EXPECT_FALSE(levelUp->activeSelf());
+}
+
+// Values at the ends of the range, as a hand-made save may hold them: no sum wraps around and the
+// level stops at the top of the climb.
+TEST_F(LevelManagerTest, AtTheEndsOfTheRangeNothingWrapsAround) {
+  record().nextLevel = INT_MAX;
+  record().fakeScore = INT_MAX - 10;
+  record().levelScore = INT_MAX - 10;
+  manager->IncreaseScore(100);
+  EXPECT_EQ(record().fakeScore, INT_MAX);
+  EXPECT_EQ(record().levelScore, INT_MAX);
+  Frames(1);
+  EXPECT_EQ(record().nextLevel, INT_MAX);
+  EXPECT_EQ(record().fakeScore, INT_MAX - 1000);
+
+  record().nextLevel = game::progression::kMaxLevel;
+  record().fakeScore = INT_MAX;
+  record().decrease = 2147483520.f;  // the largest threshold below 2^31
+  Frames(1);
+  EXPECT_EQ(record().nextLevel, game::progression::kMaxLevel);
+  EXPECT_EQ(record().fakeScore, 127);
+  EXPECT_FLOAT_EQ(record().decrease, 2147485520.f);
+  Frames(1);
+  EXPECT_EQ(record().fakeScore, 127) << "no int score reaches the next threshold";
 }
 
 }  // namespace

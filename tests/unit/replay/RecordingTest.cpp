@@ -79,6 +79,7 @@ TEST(RecordingTest, AnythingTheRecorderDoesNotWriteIsRefused) {
       {kArgs + "press 1 2\n", "not a recorded command"},
       {kArgs + "hold Jump 30\n", "not a recorded command"},
       {kArgs + "key \"space\n", "unclosed quote"},
+      {kArgs + "setting Full\xffscreen 1\n", "a setting key that is not UTF-8 text"},
   };
   for (const auto& [text, reason] : cases) {
     std::string error;
