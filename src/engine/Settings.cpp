@@ -1,8 +1,10 @@
 #include "engine/Settings.h"
 
 #include <fstream>
+
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include "engine/DurableFile.h"
 
 namespace engine {
 
@@ -10,8 +12,9 @@ namespace {
 constexpr std::uintmax_t kMaxFileSize = 64 * 1024;
 }
 
-void Settings::Open(std::filesystem::path file) {
+void Settings::Open(std::filesystem::path file, bool writable) {
   file_ = std::move(file);
+  writable_ = writable;
   values_.clear();
   error_.clear();
   if (file_.empty()) return;
@@ -47,21 +50,10 @@ void Settings::DeleteKey(const std::string& key) {
 }
 
 void Settings::Write() {
-  if (file_.empty()) return;
-  nlohmann::json doc(values_);
-  auto temp = file_;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << doc.dump(1) << '\n';
-    if (!out.good()) {
-      error_ = "settings not written: " + file_.string();
-      return;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, file_, ec);
-  error_ = ec ? "settings not written: " + ec.message() : "";
+  if (file_.empty() || !writable_) return;
+  std::string error = WriteFileDurably(file_, nlohmann::json(values_).dump(1) + "\n");
+  error_ = error.empty() ? "" : "settings not written: " + error;
+  if (onWrite_) onWrite_(error_);
 }
 
 }  // namespace engine
