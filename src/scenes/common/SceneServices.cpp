@@ -17,9 +17,10 @@ void AddDataNotice(engine::Scene& scene) {
   auto& canvas = ui::Canvas(scene, "DataNoticeCanvas", kNoticeOrder);
   auto& notice = canvas.AddComponent<game::DataNotice>();
 
-  auto& strip = ui::Picture(scene, canvas, "SaveFailedNotice", "panel/dark", {0, 560}, {700, 120});
+  // Parchment rather than a dark veil: over the hub's counters a see-through strip is unreadable.
+  auto& strip = ui::Picture(scene, canvas, "SaveFailedNotice", "panel", {0, 560}, {700, 130});
   notice.failedStrip = &strip.gameObject();
-  notice.failedText = &ui::Label(scene, strip.gameObject(), "SaveFailedText", {0, 0}, {670, 110}, 26, ui::kLight);
+  notice.failedText = &ui::Label(scene, strip.gameObject(), "SaveFailedText", {0, 0}, {640, 110}, 26);
   strip.gameObject().SetActive(false);
 
   auto& panel = ui::Panel(scene, canvas, "OtherCopyPanel", "panel", {0, 0}, {640, 520});
