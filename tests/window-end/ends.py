@@ -227,6 +227,12 @@ def two_copies(exe, png_check, out):
         with open(second.log_file) as log:
             if "another copy of the game uses" not in log.read():
                 raise Failed("the second copy's log does not say why it saves nothing")
+        # The lock went with the first copy's process: a new copy may write again.
+        again = subprocess.run([exe, "--headless", "--data-dir", data, "--scene", "Main", "--script", "-"],
+                               input="frames 1\nexpect /DataNotice/readOnly == false\n", capture_output=True,
+                               text=True, timeout=WAIT)
+        if again.returncode != 0:
+            raise Failed("a copy started after both ended may not write: " + again.stderr)
     finally:
         first.close()
         if second:
