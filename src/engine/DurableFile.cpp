@@ -71,7 +71,10 @@ std::string WriteFileDurably(const std::filesystem::path& file, std::string_view
     ::unlink(temp.c_str());
     return error;
   };
-  if (::fchmod(fd.get(), 0644) != 0) return abandon(Failure("cannot set the mode of", temp));
+  // The file keeps the mode it had; a new one gets the usual mode of a data file, not mkstemp's 0600.
+  struct stat old {};
+  mode_t mode = ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  if (::fchmod(fd.get(), mode) != 0) return abandon(Failure("cannot set the mode of", temp));
   if (std::string error = WriteAll(fd.get(), bytes, temp); !error.empty()) return abandon(error);
   if (::fsync(fd.get()) != 0) return abandon(Failure("cannot flush", temp));
   if (!fd.Close()) return abandon(Failure("cannot close", temp));

@@ -54,6 +54,10 @@ TEST_F(DurableFileTest, ReplacesTheFileWholeAndLeavesNothingBeside) {
   struct stat info {};
   ASSERT_EQ(::stat(file.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0644u);
+  ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+  ASSERT_EQ(engine::WriteFileDurably(file, "kept private\n"), "");
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u) << "a replaced file keeps its mode";
 }
 
 TEST_F(DurableFileTest, AFullDiskLeavesTheOldFileAsItWasAndSaysWhy) {
