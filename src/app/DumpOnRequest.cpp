@@ -1,9 +1,9 @@
 #include "app/DumpOnRequest.h"
 
 #include <csignal>
-#include <fstream>
 
 #include "engine/Dump.h"
+#include "engine/DurableFile.h"
 #include "engine/JsonText.h"
 
 namespace app {
@@ -29,21 +29,10 @@ void DumpOnRequest::AfterFrame(engine::Engine& engine) {
 }
 
 void DumpOnRequest::Write(engine::Engine& engine) const {
-  // Written beside the file and renamed over it, so a reader never sees half a dump. The log
-  // and sounds are not consumed: a dump on request must not change what a later one shows.
-  auto temporary = file_;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << engine::JsonText(engine::StateDump(engine, false), 1) << "\n";
-    if (!out.good()) {
-      engine.log.Write("dump failed: cannot write " + temporary.string());
-      return;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, file_, ec);
-  if (ec) engine.log.Write("dump failed: " + ec.message());
+  // Replaced whole, so a reader never sees half a dump. The log and sounds are not consumed: a
+  // dump on request must not change what a later one shows.
+  std::string error = engine::WriteFileDurably(file_, engine::JsonText(engine::StateDump(engine, false), 1) + "\n");
+  if (!error.empty()) engine.log.Write("dump failed: " + error);
 }
 
 }  // namespace app

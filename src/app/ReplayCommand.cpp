@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <optional>
 #include <ostream>
 
 #include "app/Recording.h"
 #include "app/RunGame.h"
+#include "engine/DurableFile.h"
 
 namespace app {
 
@@ -50,11 +50,7 @@ class LocaleOverride {
   std::optional<std::string> previous_;
 };
 
-bool WriteFile(const fs::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return out.good();
-}
+bool WriteFile(const fs::path& file, const std::string& bytes) { return engine::WriteFileDurably(file, bytes).empty(); }
 
 }  // namespace
 

@@ -8,12 +8,14 @@
 #include <optional>
 
 #include "app/ClipLengths.h"
+#include "app/DataFolderLock.h"
 #include "app/DumpOnRequest.h"
 #include "app/RecordWindow.h"
 #include "app/ScriptRunner.h"
 #include "game/localisation/SystemLanguage.h"
 #include "game/settings/PlayerSettings.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/EndSignals.h"
 #include "platform/sdl/RunLoop.h"
 #include "platform/sdl/SoftwareCanvas.h"
 #include "scenes/Scenes.h"
@@ -126,6 +128,13 @@ int RunWindow(engine::Engine& engine, const RunOptions& options, RecordingFile& 
   engine.audioMixer = platform->Audio() ? platform->Audio() : &lengths;
   engine.display = platform.get();
   game::ApplyPlayerSettings(engine);
+  // The same end as a closed window's, for the save's sake, when the display goes away.
+  sdl::OnDisplayLost([&] {
+    if (recording.recorder) recording.recorder->Finish();
+    recording.file.flush();
+    if (dumps) dumps->Write(engine);
+    engine.Quit();
+  });
   engine.LoadSceneNow(options.firstScene);
   int status = 0;
   if (options.script.empty()) {
@@ -143,6 +152,7 @@ int RunWindow(engine::Engine& engine, const RunOptions& options, RecordingFile& 
       sdl::ShowScriptFrame(engine, *platform);
       game::KeepFullscreenSetting(engine);
     });
+  sdl::OnDisplayLost({});
   engine.Quit();
   engine.audioMixer = nullptr;
   engine.display = nullptr;
@@ -161,8 +171,18 @@ int RunGame(const RunOptions& options) {
                            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   eo.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
   eo.shuffleSequences = options.shuffleSequences;
+  // Held until the process ends, by every copy that plays on this folder, so two never write it.
+  DataFolderLock lock;
+  std::string lockError;
+  const auto locked = lock.Take(eo.dataDir, lockError);
+  eo.dataReadOnly = locked == DataFolderLock::Outcome::HeldElsewhere;
   engine::Engine engine(eo);
   engine.log.EchoTo(options.echoLog);
+  if (eo.dataReadOnly) {
+    engine.log.Write("another copy of the game uses " + eo.dataDir.string() + ": this one saves nothing");
+    std::cerr << "another copy of the game uses " << eo.dataDir.string() << ": this one plays without saving\n";
+  }
+  if (!lockError.empty()) engine.log.Write("data folder not locked: " + lockError);
   scenes::RegisterScenes(engine, options.game);
   if (!engine.HasScene(options.firstScene)) {
     std::cerr << "unknown scene " << options.firstScene << "\n";

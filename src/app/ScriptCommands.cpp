@@ -213,9 +213,12 @@ int ScriptRunner::DumpCommand(const Call& call) {
     out_ << json << "\n";
     return 0;
   }
+  // Any file the script names, a pipe or a terminal too, so written in place; a full disk shows
+  // only when the buffer goes out at close.
   std::ofstream file(call.arg(0), std::ios::binary | std::ios::trunc);
   file << json << "\n";
-  return file.good() ? 0 : Fail(call.line, "cannot write " + call.arg(0));
+  file.close();
+  return file ? 0 : Fail(call.line, "cannot write " + call.arg(0));
 }
 
 int ScriptRunner::ExpectCommand(const Call& call) {

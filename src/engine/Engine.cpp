@@ -19,12 +19,17 @@ Engine::Engine(EngineOptions options)
       shuffleRandom_(options_.seed ^ 0x5eed5eedULL),
       physics_(std::make_unique<PhysicsWorld>(*this)) {
   kept_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad");
+  if (options_.dataReadOnly) writeFaults.HeldElsewhere();
   if (!options_.dataDir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
     if (ec) log.Write("data folder not usable: " + options_.dataDir.string() + ": " + ec.message());
-    settings.Open(options_.dataDir / "settings.json");
+    settings.Open(options_.dataDir / "settings.json", !options_.dataReadOnly);
     if (!settings.LastError().empty()) log.Write(settings.LastError());
+    settings.OnWrite([this](const std::string& error) {
+      if (!error.empty()) log.Write(error);
+      writeFaults.Report("settings.json", error);
+    });
   }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
 #include "engine/Settings.h"
+#include "engine/WriteFaults.h"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ struct EngineOptions {
   uint64_t seed = 1;
   std::filesystem::path dataDir;  // empty: nothing is written to disk
   bool shuffleSequences = false;  // resume due sequences in a random order, to catch order bugs
+  bool dataReadOnly = false;      // the data folder is read but never written (another copy holds it)
 };
 
 // The running game: clock, randomness, settings, log, input, scenes and their objects.
@@ -63,7 +65,9 @@ class Engine {
   InputState input;
   AudioMixer* audioMixer = nullptr;  // none when headless
   Display* display = nullptr;        // none when headless
+  WriteFaults writeFaults;           // how the writes of the data folder's files went
   const std::filesystem::path& dataDir() const { return options_.dataDir; }
+  bool dataReadOnly() const { return options_.dataReadOnly; }
 
   // Scenes.
   void RegisterScene(const std::string& name, SceneBuilder build);

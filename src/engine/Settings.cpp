@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/DurableFile.h"
 #include "engine/JsonText.h"
 
 namespace engine {
@@ -12,8 +13,9 @@ namespace {
 constexpr std::uintmax_t kMaxFileSize = 64 * 1024;
 }
 
-void Settings::Open(std::filesystem::path file) {
+void Settings::Open(std::filesystem::path file, bool writable) {
   file_ = std::move(file);
+  writable_ = writable;
   values_.clear();
   error_.clear();
   if (file_.empty()) return;
@@ -49,21 +51,10 @@ void Settings::DeleteKey(const std::string& key) {
 }
 
 void Settings::Write() {
-  if (file_.empty()) return;
-  nlohmann::json doc(values_);
-  auto temp = file_;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << JsonText(doc, 1) << '\n';
-    if (!out.good()) {
-      error_ = "settings not written: " + file_.string();
-      return;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, file_, ec);
-  error_ = ec ? "settings not written: " + ec.message() : "";
+  if (file_.empty() || !writable_) return;
+  std::string error = WriteFileDurably(file_, JsonText(nlohmann::json(values_), 1) + "\n");
+  error_ = error.empty() ? "" : "settings not written: " + error;
+  if (onWrite_) onWrite_(error_);
 }
 
 }  // namespace engine

@@ -64,6 +64,8 @@ at() { awk -v w="$w" -v h="$h" -v x="$1" -v y="$2" 'BEGIN {
 pointer() { xdotool mousemove --window "$win" $(at "$1" "$2"); }
 
 wait_for "the dump signal's handler" catches_dump_signal
+# The handler is set before the first scene is built; a click before the title is up is lost.
+wait_for "the title" shows_scene Splash
 pointer 360 1020 && xdotool click 1  # the title's MainScene.PlayOne, at canvas (0, -380)
 wait_for "the hub" shows_scene Main
 pointer 200 900 && xdotool mousedown 1 sleep 0.05

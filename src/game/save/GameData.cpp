@@ -40,9 +40,16 @@ void GameData::Save() {
     engine().log.Write("saved");
     return;
   }
+  if (engine().dataReadOnly()) {
+    // Another copy of the game holds the data folder; its saves must not be overwritten.
+    engine().log.Write("not saved: another copy of the game uses the data folder");
+    return;
+  }
   auto result = SaveFile::Save(engine().dataDir(), saveData);
+  engine().writeFaults.Report(SaveFile::kFileName, result.ok ? "" : result.message);
   if (!result.ok) {
-    // The old file is untouched and the record in memory is still the authority; play goes on.
+    // The old file is untouched and the record in memory is still the authority; play goes on,
+    // and the player is told (DataNotice).
     engine().log.Write("save failed: " + result.message);
     return;
   }

@@ -1,14 +1,10 @@
 #include "game/save/SaveFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
+#include "engine/DurableFile.h"
 #include "game/save/NrbfFormat.h"
 #include "game/save/NrbfReader.h"
 #include "game/save/NrbfWriter.h"
@@ -21,50 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string WithSuffix(const fs::path& file, const std::string& suffix) { return file.string() + suffix; }
-
-std::string ErrnoText() { return std::strerror(errno); }
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closing can report a failed write-back, so its result counts.
-  bool Close() {
-    int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-// The temporary file must reach the disk before it replaces the old one, or a power cut could
-// leave an empty save where a good one was.
-std::string WriteDurably(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (fd.get() < 0) return "cannot create " + path + ": " + ErrnoText();
-  for (std::size_t done = 0; done < bytes.size();) {
-    ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return "cannot write " + path + ": " + ErrnoText();
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd.get()) != 0) return "cannot flush " + path + ": " + ErrnoText();
-  if (!fd.Close()) return "cannot close " + path + ": " + ErrnoText();
-  return {};
-}
-
-void SyncFolder(const fs::path& file) {
-  fs::path folder = file.parent_path();
-  FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() >= 0) ::fsync(fd.get());
-}
 
 // A second name for the file about to be replaced; a copy where links are not supported.
 std::string KeepBackup(const fs::path& file) {
@@ -81,20 +33,13 @@ std::string KeepBackup(const fs::path& file) {
 }
 
 WriteResult WriteReplacing(const fs::path& file, const SaveData& record, bool keepBackup) {
-  std::string temp = WithSuffix(file, ".tmp");
-  if (std::string error = WriteDurably(temp, EncodeSaveData(record)); !error.empty()) {
-    std::error_code ec;
-    fs::remove(temp, ec);
-    return {false, error};
-  }
-  std::string warning = keepBackup ? KeepBackup(file) : std::string();
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    std::string error = "cannot replace " + file.string() + ": " + ErrnoText();
-    std::error_code ec;
-    fs::remove(temp, ec);
-    return {false, error};
-  }
-  SyncFolder(file);
+  const std::vector<std::uint8_t> bytes = EncodeSaveData(record);
+  std::string warning;
+  std::string error =
+      engine::WriteFileDurably(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), [&] {
+        if (keepBackup) warning = KeepBackup(file);
+      });
+  if (!error.empty()) return {false, error};
   return {true, warning};
 }
 

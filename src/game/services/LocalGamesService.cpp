@@ -21,7 +21,8 @@ LocalGamesService& LocalGamesService::Activate(engine::Engine& engine, const std
   service.shownLeaderboardId_ = leaderboardId;
   if (!service.opened_) {
     service.opened_ = true;
-    const auto folder = engine.dataDir();
+    // A copy that may not write keeps its scores in memory.
+    const auto folder = engine.dataReadOnly() ? std::filesystem::path() : engine.dataDir();
     std::string error = service.board_.Open(folder.empty() ? folder : folder / "leaderboard.json");
     if (!error.empty()) service.Fail("leaderboard starts empty: " + error);
   }
@@ -29,13 +30,15 @@ LocalGamesService& LocalGamesService::Activate(engine::Engine& engine, const std
 }
 
 bool LocalGamesService::Authenticate() {
-  std::string error = player_.Authenticate(engine().dataDir());
+  std::string error = player_.Authenticate(engine().dataReadOnly() ? std::filesystem::path() : engine().dataDir());
+  if (player_.lastWrite()) engine().writeFaults.Report("player.json", *player_.lastWrite());
   if (!error.empty()) Fail("sign-in failed: " + error);
   return error.empty();
 }
 
 bool LocalGamesService::ReportScore(std::int64_t score, const std::string& leaderboardId) {
   std::string error = signedIn() ? board_.Report(leaderboardId, {userName(), score}) : "no player signed in";
+  if (signedIn() && board_.lastWrite()) engine().writeFaults.Report("leaderboard.json", *board_.lastWrite());
   if (!error.empty()) {
     Fail("score " + std::to_string(score) + " not reported: " + error);
     return false;

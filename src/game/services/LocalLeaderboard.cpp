@@ -73,6 +73,7 @@ std::string LocalLeaderboard::Open(std::filesystem::path file) {
 }
 
 std::string LocalLeaderboard::Report(const std::string& leaderboardId, LeaderboardEntry entry) {
+  lastWrite_.reset();
   if (leaderboardId.empty() || leaderboardId.size() > kMaxIdLength) return "no such leaderboard";
   if (!table_.count(leaderboardId) && table_.size() >= kMaxBoards) return "too many leaderboards";
   Table next = table_;
@@ -81,8 +82,10 @@ std::string LocalLeaderboard::Report(const std::string& leaderboardId, Leaderboa
   board.insert(std::upper_bound(board.begin(), board.end(), entry, HigherFirst), std::move(entry));
   if (board.size() > kMaxEntries) board.resize(kMaxEntries);
   if (next == table_) return {};
-  if (!file_.empty())
-    if (std::string error = WriteJsonFile(file_, WriteTable(next)); !error.empty()) return error;
+  if (!file_.empty()) {
+    lastWrite_ = WriteJsonFile(file_, WriteTable(next));
+    if (!lastWrite_->empty()) return *lastWrite_;
+  }
   table_ = std::move(next);
   return {};
 }

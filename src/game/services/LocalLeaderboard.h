@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,14 @@ class LocalLeaderboard {
   // the failure, or an empty string; a failed report leaves the table as it was.
   std::string Report(const std::string& leaderboardId, LeaderboardEntry entry);
   std::vector<LeaderboardEntry> Top(const std::string& leaderboardId) const;
+  // How the file's write in the last report went (its failure, or empty); none when it wrote nothing.
+  const std::optional<std::string>& lastWrite() const { return lastWrite_; }
 
  private:
   using Table = std::map<std::string, std::vector<LeaderboardEntry>>;
   std::filesystem::path file_;
   Table table_;
+  std::optional<std::string> lastWrite_;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@ constexpr const char* kNewPlayerName = "Player";
 }  // namespace
 
 std::string LocalPlayerProfile::Authenticate(const std::filesystem::path& folder) {
+  lastWrite_.reset();
   if (authenticated_) return {};
   if (folder.empty()) {
     userName_ = kNewPlayerName;
@@ -26,7 +27,8 @@ std::string LocalPlayerProfile::Authenticate(const std::filesystem::path& folder
     if (!name) return file.string() + " is not a player profile";
     userName_ = *name;
   } else {
-    if (std::string error = WriteJsonFile(file, {{"userName", kNewPlayerName}}); !error.empty()) return error;
+    lastWrite_ = WriteJsonFile(file, {{"userName", kNewPlayerName}});
+    if (!lastWrite_->empty()) return *lastWrite_;
     userName_ = kNewPlayerName;
   }
   authenticated_ = true;

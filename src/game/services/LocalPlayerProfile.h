@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -16,10 +17,13 @@ class LocalPlayerProfile {
   std::string Authenticate(const std::filesystem::path& folder);
   bool authenticated() const { return authenticated_; }
   const std::string& userName() const { return userName_; }
+  // How the profile's write at the last sign-in went (its failure, or empty); none when it wrote nothing.
+  const std::optional<std::string>& lastWrite() const { return lastWrite_; }
 
  private:
   bool authenticated_ = false;
   std::string userName_;
+  std::optional<std::string> lastWrite_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/DurableFile.h"
 #include "engine/JsonText.h"
 
 namespace game {
@@ -25,26 +26,7 @@ JsonFileRead ReadJsonFile(const fs::path& file, std::uintmax_t maxBytes) {
 }
 
 std::string WriteJsonFile(const fs::path& file, const nlohmann::json& document) {
-  fs::path temp = file;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << engine::JsonText(document, 1) << '\n';
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return "cannot write " + temp.string();
-    }
-  }
-  std::error_code ec;
-  fs::rename(temp, file, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return "cannot replace " + file.string() + ": " + ec.message();
-  }
-  return {};
+  return engine::WriteFileDurably(file, engine::JsonText(document, 1) + "\n");
 }
 
 std::optional<std::string> BoundedString(const nlohmann::json& object, const char* key, std::size_t maxLength) {

@@ -17,8 +17,8 @@ struct JsonFileRead {
 // Reads a JSON document of at most `maxBytes`; an absent file is no error.
 JsonFileRead ReadJsonFile(const std::filesystem::path& file, std::uintmax_t maxBytes);
 
-// Writes the document to a temporary file and renames it over the old one, so that a failed
-// write never leaves half a file. Returns the failure, or an empty string.
+// Replaces the file with the document durably (engine::WriteFileDurably), so that a failed write
+// leaves the old file whole. Returns the failure, or an empty string.
 std::string WriteJsonFile(const std::filesystem::path& file, const nlohmann::json& document);
 
 // A string field of at most `maxLength` bytes, not empty; nullopt otherwise.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "platform/sdl/EndSignals.h"
 #include "platform/sdl/FrameCompare.h"
 #include "platform/sdl/SoftwareCanvas.h"
 
@@ -49,6 +50,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(engine::Log& log, std::string& er
     error = std::string("cannot start the display: ") + SDL_GetError();
     return nullptr;
   }
+  ListenForHangUp();
   constexpr float w = engine::Engine::screenWidth, h = engine::Engine::screenHeight;
   float scale = 1;
   SDL_Rect usable;
@@ -131,6 +133,7 @@ engine::Platform::Events SdlPlatform::Poll(engine::InputState& input) {
   SDL_Event e;
   std::deque<SDL_Event> earlier;
   earlier.swap(waiting_);
+  if (TakeHangUp()) events.quit = true;
   while (NextEvent(e, input, earlier)) {
     switch (e.type) {
       case SDL_QUIT:

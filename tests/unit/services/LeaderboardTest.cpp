@@ -46,7 +46,8 @@ TEST_F(LeaderboardTest, SignsInAtStartAndAReportedScoreSurvivesARestart) {
   Load("hello", [](engine::Scene&) {});
   Report(1200);
   EXPECT_TRUE(std::filesystem::exists(dir / "leaderboard.json"));
-  EXPECT_FALSE(std::filesystem::exists(dir / "leaderboard.json.tmp"));
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path() << " left behind";
 
   Restart(dir);
   LoadWithLeaderboard();
