@@ -34,6 +34,30 @@ std::string Cell(int x, int y) { return "(" + std::to_string(x) + ", " + std::to
 // Where an entry of a list stands, as "list[index]".
 std::string Item(const std::string& list, size_t index) { return list + "[" + std::to_string(index) + "]"; }
 
+// The parser keeps its own stack, but the nesting is bounded all the same: nothing the levels
+// hold is deeper, and printing a value in a fault line recurses into it. A scan of the text
+// rather than the parser's callback, which costs time in the square of a list's length.
+bool NestedTooDeep(std::string_view text) {
+  int depth = 0;
+  bool inText = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inText) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inText = false;
+    } else if (c == '"') {
+      inText = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxWorldDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 class Reader {
  public:
   explicit Reader(const PieceTemplateFor& pieceTemplate) : pieceTemplate_(pieceTemplate) {}
@@ -73,9 +97,9 @@ class Reader {
 
  private:
   void OnlyKeys(const json& object, const std::string& where, std::initializer_list<const char*> allowed) {
-    for (auto& [key, value] : object.items())
-      if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
-        Fault(where, "unknown field " + Quoted(key));
+    for (const auto& entry : object.items())
+      if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return entry.key() == a; }))
+        Fault(where, "unknown field " + Quoted(entry.key()));
   }
 
   bool Int(const json& object, const char* key, const std::string& where, int lo, int hi, int& out, bool required) {
@@ -389,18 +413,10 @@ WorldFile ParseWorldText(std::string_view text, const std::string& name) {
   if (text.size() > kMaxWorldBytes)
     return {nullptr,
             {name + ": larger than " + std::to_string(kMaxWorldBytes >> 20) + " MiB, too large for level data"}};
-  // The parser keeps its own stack, but the nesting is bounded all the same: nothing the levels
-  // hold is deeper, and printing a value in a fault line recurses into it.
-  bool tooDeep = false;
-  auto depthLimit = [&](int depth, json::parse_event_t, json&) {
-    if (depth <= kMaxWorldDepth) return true;
-    tooDeep = true;
-    return false;
-  };
-  json data = json::parse(text, depthLimit, false);
-  if (data.is_discarded()) return {nullptr, {name + ": not valid JSON"}};
-  if (tooDeep)
+  if (NestedTooDeep(text))
     return {nullptr, {name + ": lists and objects nested deeper than " + std::to_string(kMaxWorldDepth) + " levels"}};
+  json data = json::parse(text, nullptr, false);
+  if (data.is_discarded()) return {nullptr, {name + ": not valid JSON"}};
   return {std::move(data), {}};
 }
 
