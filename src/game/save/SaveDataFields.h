@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "game/save/SaveData.h"
 
@@ -71,5 +73,19 @@ struct FieldTypeOf<T Class::*> {
 };
 template <typename Pointer>
 using FieldType = typename FieldTypeOf<Pointer>::type;
+
+template <typename T>
+inline constexpr bool kIsArray = false;
+template <typename T>
+inline constexpr bool kIsArray<std::vector<T>> = true;
+
+// Whether a field is an array the file left null, with nothing put into it since.
+template <typename Pointer>
+bool LeftNull(const SaveData& record, std::string_view name, Pointer field) {
+  if constexpr (kIsArray<FieldType<Pointer>>)
+    return (record.*field).empty() && record.nullArrays.count(std::string(name)) != 0;
+  else
+    return false;
+}
 
 }  // namespace game
