@@ -12,9 +12,10 @@ for world in /dev/zero "$work/huge.json"; do
   set -e
   [ $status -eq 1 ] || { echo "levels check $world: exit $status, not 1" >&2; exit 1; }
   grep -qx "$world: larger than 1 MiB, too large for level data" "$work/err" || { cat "$work/err" >&2; exit 1; }
-  # Peak resident size in KiB; the whole 300 MiB file took 3.3 GB before it had a bound.
+  # Peak resident size in KiB: well under the 300 MiB that reading the whole file would take,
+  # in the sanitizer build too (the whole file took 3.3 GB before it had a bound).
   peak=$(tail -n 1 "$work/peak")
-  [ "$peak" -lt 131072 ] || { echo "levels check $world peaked at $peak KiB" >&2; exit 1; }
+  [ "$peak" -lt 262144 ] || { echo "levels check $world peaked at $peak KiB" >&2; exit 1; }
   /usr/bin/time -f %M -o "$work/peak" "$binary" --headless --scene hello --world "$world" --data-dir "$work/data" \
     --script - > "$work/dump" <<<'dump'
   grep -q 'too large for level data' "$work/dump"

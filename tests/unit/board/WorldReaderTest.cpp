@@ -285,7 +285,7 @@ TEST(WorldReader, AFileOverTheBoundIsRefusedUnread) {
   auto huge = dir / "huge.json";
   std::ofstream(huge) << R"({"levels": []})";
   std::filesystem::resize_file(huge, std::uintmax_t{300} << 20);  // sparse: no disk is used
-  for (const std::filesystem::path file : {std::filesystem::path("/dev/zero"), huge}) {
+  for (const std::filesystem::path& file : {std::filesystem::path("/dev/zero"), huge}) {
     SCOPED_TRACE(file);
     game::WorldFile loaded = game::LoadWorldFile(file);
     EXPECT_THAT(loaded.faults, ElementsAre(file.string() + ": larger than 1 MiB, too large for level data"));
