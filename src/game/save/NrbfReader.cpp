@@ -336,13 +336,7 @@ class Decoder {
     if (root.kind != ClassKind::SaveData) Fail("the file's root is not a save record");
     SaveData record;
     Fill(record, kSaveDataFields, root);
-    for (std::size_t i = 0; i < kSaveDataFields.size(); ++i)
-      std::visit(
-          [&](auto p) {
-            if constexpr (kIsArray<FieldType<decltype(p)>>)
-              if (std::get<Ref>(root.members[i]).id == 0) record.nullArrays.emplace(kSaveDataFields[i].name);
-          },
-          kSaveDataFields[i].field);
+    NoteNullArrays(record, [&](std::size_t i) { return std::get<Ref>(root.members[i]).id == 0; });
     return record;
   }
 

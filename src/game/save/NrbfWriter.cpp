@@ -159,7 +159,7 @@ class Writer {
   static bool LeftNull(const SaveData& record, std::string_view name, auto field) {
     return game::LeftNull(record, name, field);
   }
-  static bool LeftNull(const SaveData::Items&, std::string_view, auto) { return false; }
+  static bool LeftNull(const SaveData::Items&, std::string_view, auto) { return false; }  // no arrays
 
   void Member(bool value) { Byte(std::uint8_t{value}); }
   void Member(int value) { Int(value); }

@@ -88,4 +88,16 @@ bool LeftNull(const SaveData& record, std::string_view name, Pointer field) {
     return false;
 }
 
+// Notes as left null every array field whose index `isNull` holds for.
+template <typename IsNull>
+void NoteNullArrays(SaveData& record, IsNull isNull) {
+  for (std::size_t i = 0; i < kSaveDataFields.size(); ++i)
+    std::visit(
+        [&](auto p) {
+          if constexpr (kIsArray<FieldType<decltype(p)>>)
+            if (isNull(i)) record.nullArrays.emplace(kSaveDataFields[i].name);
+        },
+        kSaveDataFields[i].field);
+}
+
 }  // namespace game

@@ -114,13 +114,7 @@ SaveDataResult SaveDataFromJson(const json& in) {
   try {
     SaveData record;
     ObjectFromJson(in, "", record, kSaveDataFields);
-    for (const auto& f : kSaveDataFields)
-      std::visit(
-          [&](auto p) {
-            if constexpr (kIsArray<FieldType<decltype(p)>>)
-              if (in[std::string(f.name)].is_null()) record.nullArrays.emplace(f.name);
-          },
-          f.field);
+    NoteNullArrays(record, [&](std::size_t i) { return in[std::string(kSaveDataFields[i].name)].is_null(); });
     return {std::move(record), {}};
   } catch (const ShapeError& error) {
     return SaveDataResult::Failure(error.message);
