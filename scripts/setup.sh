@@ -8,7 +8,7 @@ packages=(
   libbox2d-dev libpugixml-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   mono-mcs mono-runtime
-  xvfb xdotool
+  xvfb xdotool time
   python3 x11-apps
 )
 missing=()

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
-# The save reader's fuzz target first, so that the test suites' summary closes the run.
+# The readers' fuzz targets first, so that the test suites' summary closes the run.
 bash scripts/fuzz.sh 30
 for flavour in plain asan; do
   bash scripts/build.sh "$flavour"

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/ClipLengths.h"
+#include "app/DataDir.h"
 #include "app/DataFolderLock.h"
 #include "app/DumpOnRequest.h"
 #include "app/RecordWindow.h"
@@ -21,13 +22,6 @@
 #include "scenes/Scenes.h"
 
 namespace app {
-
-std::filesystem::path DefaultDataDir() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  std::filesystem::path base = xdg && *xdg ? xdg : (home ? std::filesystem::path(home) / ".local/share" : ".");
-  return base / "OlympusForge" / "OlympusForge";
-}
 
 std::filesystem::path FindAssetsDir(const std::filesystem::path& program) {
   std::error_code ec;
@@ -169,7 +163,17 @@ int RunGame(const RunOptions& options) {
   engine::EngineOptions eo;
   eo.seed = options.seeded ? options.seed
                            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  eo.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  if (options.dataDir.empty()) {
+    auto dataDir = DefaultDataDir();
+    if (!dataDir) {
+      std::cerr << "no home folder to keep the game's data in (XDG_DATA_HOME, HOME and the user's passwd entry "
+                   "give none): start it with --data-dir DIR\n";
+      return 2;
+    }
+    eo.dataDir = *dataDir;
+  } else {
+    eo.dataDir = options.dataDir;
+  }
   eo.shuffleSequences = options.shuffleSequences;
   // Held until the process ends, by every copy that plays on this folder, so two never write it.
   DataFolderLock lock;

@@ -24,8 +24,6 @@ struct RunOptions {
   std::filesystem::path record;    // windowed runs: the session as a script (Recorder)
 };
 
-// The persistent data folder where the platform keeps an app's files, as SDL_GetPrefPath does.
-std::filesystem::path DefaultDataDir();
 // The game's authored data: beside the program (an installed game) or one folder up (a build
 // folder inside the source tree), else the working folder's.
 std::filesystem::path FindAssetsDir(const std::filesystem::path& program);

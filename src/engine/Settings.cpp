@@ -1,6 +1,8 @@
 #include "engine/Settings.h"
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -10,8 +12,17 @@
 namespace engine {
 
 namespace {
+
 constexpr std::uintmax_t kMaxFileSize = 64 * 1024;
+
+bool FitsInt(const nlohmann::json& value) {
+  using Limits = std::numeric_limits<int>;
+  if (!value.is_number_integer()) return false;
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::uint64_t{Limits::max()};
+  return value.get<std::int64_t>() >= Limits::min() && value.get<std::int64_t>() <= Limits::max();
 }
+
+}  // namespace
 
 void Settings::Open(std::filesystem::path file, bool writable) {
   file_ = std::move(file);
@@ -32,8 +43,18 @@ void Settings::Open(std::filesystem::path file, bool writable) {
     error_ = "settings file is not a JSON object: " + file_.string();
     return;
   }
-  for (auto& [key, value] : doc.items())
-    if (value.is_number_integer()) values_[key] = value.get<int>();
+  // A value the game could not have stored is left out rather than narrowed: 9223372036854775807
+  // would read as -1.
+  std::string refused;
+  for (auto& [key, value] : doc.items()) {
+    if (FitsInt(value)) {
+      values_[key] = value.get<int>();
+      continue;
+    }
+    refused += (refused.empty() ? "" : ", ") + ("\"" + key + "\" (") +
+               (value.is_number() ? value.dump() : std::string(value.type_name())) + ")";
+  }
+  if (!refused.empty()) error_ = "settings not taken, not whole numbers that fit: " + refused;
 }
 
 int Settings::GetInt(const std::string& key, int fallback) const {

@@ -3,6 +3,7 @@
 #include "game/names/SceneNames.h"
 #include "scenes/arena/ArenaScene.h"
 #include "scenes/buster/BusterScene.h"
+#include "scenes/common/LevelData.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/extraction/ExtractionScene.h"
 #include "scenes/gallery/GalleryScene.h"
@@ -14,7 +15,9 @@
 
 namespace scenes {
 
-void RegisterScenes(engine::Engine& engine, const GameConfig& config) {
+void RegisterScenes(engine::Engine& engine, const GameConfig& given) {
+  GameConfig config = given;
+  config.levelData = LevelDataOf(given);
   engine.RegisterScene(game::scene::kDemo, [config](engine::Scene& s) { BuildDemo(s, config); });
   engine.RegisterScene(game::scene::kGallery, BuildGallery);
   engine.RegisterScene(game::scene::kHello, [config](engine::Scene& s) { BuildHello(s, config); });

@@ -115,7 +115,11 @@ void Parse(std::istream& in, std::vector<std::shared_ptr<SaveData::Items>>& item
 std::string ToInteropText(const SaveData& record) {
   std::string out;
   for (const auto& f : game::kSaveDataFields)
-    std::visit([&](auto p) { out += std::string(f.name) + " " + Value(record.*p) + "\n"; }, f.field);
+    std::visit(
+        [&](auto p) {
+          out += std::string(f.name) + " " + (game::LeftNull(record, f.name, p) ? "~" : Value(record.*p)) + "\n";
+        },
+        f.field);
   return out;
 }
 
@@ -126,7 +130,18 @@ std::optional<SaveData> FromInteropText(const std::string& text) {
     std::string name;
     in >> name;
     if (name != f.name) return std::nullopt;
-    std::visit([&](auto p) { Parse(in, record.*p); }, f.field);
+    std::visit(
+        [&](auto p) {
+          // A null array is "~" where its length would stand.
+          if constexpr (game::kIsArray<game::FieldType<decltype(p)>>)
+            if (in >> std::ws && in.peek() == '~') {
+              in.get();
+              record.nullArrays.emplace(f.name);
+              return;
+            }
+          Parse(in, record.*p);
+        },
+        f.field);
   }
   if (!in) return std::nullopt;
   return record;

@@ -103,6 +103,17 @@ SaveData EmptyArrays() {
   return r;
 }
 
+// Null arrays beside a short one, as a foreign writer may leave them.
+SaveData NullArrays() {
+  SaveData r = game::FirstRunSaveData();
+  for (auto* array : {&r.leverForEnebled, &r.stars}) array->clear();
+  r.items.clear();
+  r.payActive.clear();
+  r.isActive = {true, false};
+  r.nullArrays = {"items", "leverForEnebled", "stars", "payActive"};
+  return r;
+}
+
 // One entry object in several slots, twice in a row.
 SaveData SharedItems() {
   SaveData r = game::FirstRunSaveData();
@@ -117,6 +128,7 @@ const std::map<std::string, std::function<SaveData()>> kCases = {
     {"first-run", game::FirstRunSaveData}, {"every-item", EveryItem},
     {"long-strings", LongStrings},         {"null-runs", NullRuns},
     {"empty-arrays", EmptyArrays},         {"shared-items", SharedItems},
+    {"null-arrays", NullArrays},
 };
 
 std::string ReadAll(const std::string& path) {

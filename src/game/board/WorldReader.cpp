@@ -10,24 +10,67 @@
 
 namespace game {
 
+std::string FaultText(const std::string& text) {
+  constexpr std::size_t kShown = 40;
+  if (text.size() <= kShown) return text;
+  std::size_t end = kShown;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end) + "...";
+}
+
 namespace {
 
 using json = nlohmann::json;
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+// A row of the widest board with every token as long as a text may be.
+constexpr std::size_t kMaxPresetRowBytes = kMaxBoardSize * (kMaxTextBytes + 1);
+
+std::string Quoted(const std::string& s) { return "\"" + FaultText(s) + "\""; }
+
+std::string Shown(const json& v) { return FaultText(v.dump()); }
 
 std::string Cell(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 // Where an entry of a list stands, as "list[index]".
 std::string Item(const std::string& list, size_t index) { return list + "[" + std::to_string(index) + "]"; }
 
+// The parser keeps its own stack, but the nesting is bounded all the same: nothing the levels
+// hold is deeper, and printing a value in a fault line recurses into it. A scan of the text
+// rather than the parser's callback, which costs time in the square of a list's length.
+bool NestedTooDeep(std::string_view text) {
+  int depth = 0;
+  bool inText = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inText) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inText = false;
+    } else if (c == '"') {
+      inText = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxWorldDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 class Reader {
  public:
   explicit Reader(const PieceTemplateFor& pieceTemplate) : pieceTemplate_(pieceTemplate) {}
 
   std::vector<std::string> faults;
+  std::size_t unreported = 0;
 
-  void Fault(const std::string& where, const std::string& what) { faults.push_back(where + ": " + what); }
+  void Fault(const std::string& where, const std::string& what) {
+    if (faults.size() < kMaxWorldFaults)
+      faults.push_back(where + ": " + what);
+    else
+      ++unreported;
+  }
 
   std::shared_ptr<World> ReadWorld(const json& data) {
     auto world = std::make_shared<World>();
@@ -41,6 +84,9 @@ class Reader {
       Fault("world", "no \"levels\" list");
     } else if (!data["levels"].is_array()) {
       Fault("levels", "must be a list");
+    } else if (data["levels"].size() > kMaxLevels) {
+      Fault("levels",
+            "holds " + std::to_string(data["levels"].size()) + " levels, at most " + std::to_string(kMaxLevels));
     } else {
       const json& levels = data["levels"];
       for (size_t i = 0; i < levels.size(); ++i)
@@ -51,9 +97,9 @@ class Reader {
 
  private:
   void OnlyKeys(const json& object, const std::string& where, std::initializer_list<const char*> allowed) {
-    for (auto& [key, value] : object.items())
-      if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
-        Fault(where, "unknown field " + Quoted(key));
+    for (const auto& entry : object.items())
+      if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return entry.key() == a; }))
+        Fault(where, "unknown field " + Quoted(entry.key()));
   }
 
   bool Int(const json& object, const char* key, const std::string& where, int lo, int hi, int& out, bool required) {
@@ -71,7 +117,7 @@ class Reader {
     if (!whole || n < lo || n > hi) {
       std::string range = hi == INT_MAX ? "of at least " + std::to_string(lo)
                                         : "from " + std::to_string(lo) + " to " + std::to_string(hi);
-      Fault(where, std::string(key) + " must be a whole number " + range + ", not " + v.dump());
+      Fault(where, std::string(key) + " must be a whole number " + range + ", not " + Shown(v));
       return false;
     }
     out = static_cast<int>(n);
@@ -85,7 +131,11 @@ class Reader {
     }
     const json& v = object[key];
     if (!v.is_string() || v.get<std::string>().empty()) {
-      Fault(where, std::string(key) + " must be a non-empty text, not " + v.dump());
+      Fault(where, std::string(key) + " must be a non-empty text, not " + Shown(v));
+      return false;
+    }
+    if (v.get<std::string>().size() > kMaxTextBytes) {
+      Fault(where, std::string(key) + " is longer than " + std::to_string(kMaxTextBytes) + " bytes: " + Shown(v));
       return false;
     }
     out = v.get<std::string>();
@@ -93,19 +143,26 @@ class Reader {
   }
 
   // A list field: absent is an empty list.
-  const json* List(const json& object, const char* key, const std::string& where) {
+  const json* List(const json& object, const char* key, const std::string& where,
+                   std::size_t maxEntries = kMaxListEntries) {
     if (!object.contains(key)) return nullptr;
-    if (!object[key].is_array()) {
+    const json& list = object[key];
+    if (!list.is_array()) {
       Fault(where, std::string(key) + " must be a list");
       return nullptr;
     }
-    return &object[key];
+    if (list.size() > maxEntries) {
+      Fault(where, std::string(key) + " holds " + std::to_string(list.size()) + " entries, at most " +
+                       std::to_string(maxEntries));
+      return nullptr;
+    }
+    return &list;
   }
 
   // An entry of a list that must be an object with the given fields.
   bool Entry(const json& entry, const std::string& where, std::initializer_list<const char*> allowed) {
     if (!entry.is_object()) {
-      Fault(where, "must be an object, not " + entry.dump());
+      Fault(where, "must be an object, not " + Shown(entry));
       return false;
     }
     OnlyKeys(entry, where, allowed);
@@ -219,7 +276,7 @@ class Reader {
       std::string at = Item(where + ": dots", i);
       const json& d = (*dots)[i];
       if (!d.is_string() || !FindPieceKind(d.get<std::string>())) {
-        Fault(at, "unknown piece kind " + d.dump());
+        Fault(at, "unknown piece kind " + Shown(d));
         continue;
       }
       std::string tag = d.get<std::string>();
@@ -233,7 +290,7 @@ class Reader {
   }
 
   bool ReadLayout(const json& data, const std::string& where, bool sized, Level& level) {
-    const json* layout = List(data, "boardLayout", where);
+    const json* layout = List(data, "boardLayout", where, kMaxLayoutEntries);
     if (!layout) return !data.contains("boardLayout");
     size_t before = faults.size();
     Grid<std::vector<std::pair<TileKind, size_t>>> seen(level.width, level.height);
@@ -292,6 +349,10 @@ class Reader {
         Fault(rowAt, "must be a text row");
         continue;
       }
+      if (rows[i].get<std::string>().size() > kMaxPresetRowBytes) {
+        Fault(rowAt, "is longer than " + std::to_string(kMaxPresetRowBytes) + " bytes");
+        continue;
+      }
       std::istringstream tokens(rows[i].get<std::string>());
       std::vector<std::string> row;
       for (std::string t; tokens >> t;) row.push_back(t);
@@ -343,18 +404,38 @@ WorldRead ReadWorld(const nlohmann::json& data, const PieceTemplateFor& pieceTem
   auto world = reader.ReadWorld(data);
   WorldRead result;
   result.faults = std::move(reader.faults);
+  if (reader.unreported > 0) result.faults.push_back("world: " + std::to_string(reader.unreported) + " more faults");
   if (result.faults.empty()) result.world = std::move(world);
   return result;
 }
 
-WorldRead ReadWorldFile(const std::filesystem::path& file, const PieceTemplateFor& pieceTemplate) {
+WorldFile ParseWorldText(std::string_view text, const std::string& name) {
+  if (text.size() > kMaxWorldBytes)
+    return {nullptr,
+            {name + ": larger than " + std::to_string(kMaxWorldBytes >> 20) + " MiB, too large for level data"}};
+  if (NestedTooDeep(text))
+    return {nullptr, {name + ": lists and objects nested deeper than " + std::to_string(kMaxWorldDepth) + " levels"}};
+  json data = json::parse(text, nullptr, false);
+  if (data.is_discarded()) return {nullptr, {name + ": not valid JSON"}};
+  return {std::move(data), {}};
+}
+
+WorldFile LoadWorldFile(const std::filesystem::path& file) {
+  std::error_code ec;
   std::ifstream in(file, std::ios::binary);
-  if (!in) return {nullptr, {file.string() + ": cannot be read"}};
-  std::stringstream text;
-  text << in.rdbuf();
-  json data = json::parse(text.str(), nullptr, false);
-  if (data.is_discarded()) return {nullptr, {file.string() + ": not valid JSON"}};
-  return ReadWorld(data, pieceTemplate);
+  if (!in || std::filesystem::is_directory(file, ec)) return {nullptr, {file.string() + ": cannot be read"}};
+  // One byte more than the bound tells a file that is too large without reading the rest of it.
+  std::string text(kMaxWorldBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) return {nullptr, {file.string() + ": cannot be read"}};
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return ParseWorldText(text, file.string());
+}
+
+WorldRead ReadWorldFile(const std::filesystem::path& file, const PieceTemplateFor& pieceTemplate) {
+  WorldFile loaded = LoadWorldFile(file);
+  if (!loaded.faults.empty()) return {nullptr, std::move(loaded.faults)};
+  return ReadWorld(loaded.data, pieceTemplate);
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ void SoundManager::Awake() {
       {"MuteOnn", &SoundManager::MuteOnn},
       {"MuteOff", &SoundManager::MuteOff},
   };
-  for (auto [name, operation] : operations) OnMessage(name, [this, operation] { (this->*operation)(); });
+  for (auto [name, operation] : operations) OnMessage(name, [this, op = operation] { (this->*op)(); });
 }
 
 void SoundManager::Play(const char* operation, engine::Ref<engine::AudioSource>& source) {

@@ -339,6 +339,7 @@ class Decoder {
     if (root.kind != ClassKind::SaveData) Fail("the file's root is not a save record");
     SaveData record;
     Fill(record, kSaveDataFields, root);
+    NoteNullArrays(record, [&](std::size_t i) { return std::get<Ref>(root.members[i]).id == 0; });
     return record;
   }
 

@@ -147,8 +147,19 @@ class Writer {
       }
       Int(libraryId_);
     }
-    for (const auto& f : fields) std::visit([&](auto p) { Member(object.*p); }, f.field);
+    for (const auto& f : fields)
+      std::visit(
+          [&](auto p) {
+            if (LeftNull(object, f.name, p)) return Byte(RecordType::ObjectNull);
+            Member(object.*p);
+          },
+          f.field);
   }
+
+  static bool LeftNull(const SaveData& record, std::string_view name, auto field) {
+    return game::LeftNull(record, name, field);
+  }
+  static bool LeftNull(const SaveData::Items&, std::string_view, auto) { return false; }  // no arrays
 
   void Member(bool value) { Byte(std::uint8_t{value}); }
   void Member(int value) { Int(value); }

@@ -80,6 +80,7 @@ void CompleteToFirstRun(SaveData& record) {
   GrowTo(record.leverForEnebled, kForgeSlots);
   GrowTo(record.stars, kLevelCount);
   GrowTo(record.payActive, kForgeSlots);
+  record.nullArrays.clear();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ struct SaveData {
   float decrease = 0;
   bool changeData = false;
   std::optional<std::string> enemyTag;
+
+  // The array fields a file left null, by name; not a field of the file. BinaryFormatter writes
+  // a null array as null, and the save commands keep it so, for the file's way through JSON and
+  // back. The game completes such arrays when it loads a save (CompleteToFirstRun).
+  std::set<std::string> nullArrays;
 };
 
 // The record of a player's first start, before anything has been saved.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "game/save/SaveData.h"
 
@@ -71,5 +73,31 @@ struct FieldTypeOf<T Class::*> {
 };
 template <typename Pointer>
 using FieldType = typename FieldTypeOf<Pointer>::type;
+
+template <typename T>
+inline constexpr bool kIsArray = false;
+template <typename T>
+inline constexpr bool kIsArray<std::vector<T>> = true;
+
+// Whether a field is an array the file left null, with nothing put into it since.
+template <typename Pointer>
+bool LeftNull(const SaveData& record, std::string_view name, Pointer field) {
+  if constexpr (kIsArray<FieldType<Pointer>>)
+    return (record.*field).empty() && record.nullArrays.count(std::string(name)) != 0;
+  else
+    return false;
+}
+
+// Notes as left null every array field whose index `isNull` holds for.
+template <typename IsNull>
+void NoteNullArrays(SaveData& record, IsNull isNull) {
+  for (std::size_t i = 0; i < kSaveDataFields.size(); ++i)
+    std::visit(
+        [&](auto p) {
+          if constexpr (kIsArray<FieldType<decltype(p)>>)
+            if (isNull(i)) record.nullArrays.emplace(kSaveDataFields[i].name);
+        },
+        kSaveDataFields[i].field);
+}
 
 }  // namespace game

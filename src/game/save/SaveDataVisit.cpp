@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -42,7 +43,13 @@ template <typename Object, typename Field, std::size_t N>
 void WriteObject(engine::FieldVisitor& v, const Object& object, const std::array<NamedField<Field>, N>& fields) {
   for (const auto& f : fields) {
     const std::string name(f.name);
-    std::visit([&](auto p) { Write(v, name.c_str(), object.*p); }, f.field);
+    std::visit(
+        [&](auto p) {
+          if constexpr (std::is_same_v<Object, SaveData>)
+            if (LeftNull(object, f.name, p)) return v.Null(name.c_str());
+          Write(v, name.c_str(), object.*p);
+        },
+        f.field);
   }
 }
 

@@ -49,14 +49,16 @@ void Read(const json& in, const std::string& where, std::optional<std::string>& 
 }
 
 const json& Array(const json& in, const std::string& where) {
-  if (!in.is_array()) throw ShapeError{where + " must be an array"};
+  if (!in.is_array()) throw ShapeError{where + " must be an array or null"};
   return in;
 }
 
+// A null array is read as empty; SaveDataFromJson notes it as left null.
 template <typename T>
 void Read(const json& in, const std::string& where, std::vector<T>& out) {
-  const json& array = Array(in, where);
   out.clear();
+  if (in.is_null()) return;
+  const json& array = Array(in, where);
   out.reserve(array.size());
   for (std::size_t i = 0; i < array.size(); ++i) {
     T value{};
@@ -85,8 +87,9 @@ void ObjectFromJson(const json& in, const std::string& where, Object& out,
 }
 
 void Read(const json& in, const std::string& where, ItemList& out) {
-  const json& array = Array(in, where);
   out.clear();
+  if (in.is_null()) return;
+  const json& array = Array(in, where);
   for (std::size_t i = 0; i < array.size(); ++i) {
     if (array[i].is_null()) {
       out.push_back(nullptr);
@@ -111,6 +114,7 @@ SaveDataResult SaveDataFromJson(const json& in) {
   try {
     SaveData record;
     ObjectFromJson(in, "", record, kSaveDataFields);
+    NoteNullArrays(record, [&](std::size_t i) { return in[std::string(kSaveDataFields[i].name)].is_null(); });
     return {std::move(record), {}};
   } catch (const ShapeError& error) {
     return SaveDataResult::Failure(error.message);

@@ -13,6 +13,7 @@
 #include "game/names/AnimatorParameters.h"
 #include "game/names/Messages.h"
 #include "scenes/battle/BattleParts.h"
+#include "scenes/common/LevelData.h"
 
 namespace scenes {
 
@@ -116,8 +117,7 @@ engine::Template DemonTemplate(const ArenaValues& values, float walkRotation) {
 }
 
 void AddArenaDemons(engine::Scene& scene, const GameConfig& config) {
-  auto worldFile = config.worldFile.empty() ? config.assetsDir / "levels" / "world.json" : config.worldFile;
-  ArenaRead read = ReadArenaValues(worldFile);
+  ArenaRead read = ReadArenaValues(LevelDataOf(config)->data);
   for (auto& fault : read.faults) scene.engine().log.Write(fault);
 
   engine::GameObject* stage = nullptr;

@@ -1,7 +1,6 @@
 #include "scenes/arena/ArenaValues.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "game/board/WorldReader.h"
@@ -42,20 +41,20 @@ struct Reader {
 
 }  // namespace
 
-ArenaRead ReadArenaValues(const std::filesystem::path& worldFile) {
+ArenaRead ReadArenaValues(const json& data) {
   ArenaRead read;
-  std::ifstream in(worldFile);
-  json data = json::parse(in, nullptr, false);
   if (!data.is_object() || !data.contains(game::kArenaValuesKey)) return read;
   const json& arena = data[game::kArenaValuesKey];
   if (!arena.is_object()) {
     read.faults.push_back("arena: must be an object");
     return read;
   }
+  std::size_t unknown = 0;
   for (auto& [key, value] : arena.items())
     if (key != "hazerCount" && key != "startWave" && key != "spawnWave" && key != "wait" && key != "speed" &&
-        key != "hpDeamon")
-      read.faults.push_back("arena: unknown field \"" + key + "\"");
+        key != "hpDeamon" && unknown++ == 0)
+      read.faults.push_back("arena: unknown field \"" + game::FaultText(key) + "\"");
+  if (unknown > 1) read.faults.push_back("arena: " + std::to_string(unknown - 1) + " more unknown fields");
   Reader r{arena, read.faults};
   ArenaValues& v = read.values;
   r.Int("hazerCount", 0, kMaxDemonsPerWave, v.hazerCount);

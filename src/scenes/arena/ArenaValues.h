@@ -1,6 +1,6 @@
 #pragma once
 
-#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -22,6 +22,7 @@ struct ArenaRead {
   std::vector<std::string> faults;  // one line per value that was not taken
 };
 
-ArenaRead ReadArenaValues(const std::filesystem::path& worldFile);
+// From the level data's JSON, read once with the levels (game::LoadWorldFile).
+ArenaRead ReadArenaValues(const nlohmann::json& world);
 
 }  // namespace scenes

@@ -10,6 +10,7 @@
 #include "game/names/SceneNames.h"
 #include "game/names/Tags.h"
 #include "scenes/board/BoardTemplates.h"
+#include "scenes/common/LevelData.h"
 
 namespace scenes {
 
@@ -59,8 +60,11 @@ void AddLevelBoard(engine::Scene& scene, const GameConfig& config, const BoardSc
   camera.AddComponent<game::CameraScalar>().cameraOffset = kCameraDepth;
 
   PieceTemplates pieces;
-  auto worldFile = config.worldFile.empty() ? config.assetsDir / "levels" / "world.json" : config.worldFile;
-  game::WorldRead read = game::ReadWorldFile(worldFile, [&](const std::string& tag) { return pieces.Piece(tag); });
+  auto levelData = LevelDataOf(config);
+  game::WorldRead read =
+      levelData->faults.empty()
+          ? game::ReadWorld(levelData->data, [&](const std::string& tag) { return pieces.Piece(tag); })
+          : game::WorldRead{nullptr, levelData->faults};
   if (!read.world) {
     ShowFault(scene, read.faults);
     return;

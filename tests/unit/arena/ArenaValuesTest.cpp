@@ -1,15 +1,17 @@
 #include <fstream>
 
 #include "ArenaFixture.h"
+#include "game/board/WorldReader.h"
 
 namespace arenatest {
 namespace {
 
 struct ArenaValuesTest : ArenaTest {
+  // Through the same reading as the game's, so that a file with faults leaves no JSON.
   scenes::ArenaRead Read(const std::string& text) {
     auto file = dir / "world.json";
     std::ofstream(file) << text;
-    return scenes::ReadArenaValues(file);
+    return scenes::ReadArenaValues(game::LoadWorldFile(file).data);
   }
 };
 
@@ -50,7 +52,7 @@ TEST_F(ArenaValuesTest, AWorldWithoutArenaValuesOrNoFileLeavesTheArenasOwn) {
     EXPECT_EQ(read.values.hazerCount, scenes::ArenaValues{}.hazerCount);
   }
   EXPECT_EQ(Read(R"({"arena": 3})").faults.size(), 1u);
-  EXPECT_TRUE(scenes::ReadArenaValues(dir / "absent.json").faults.empty());
+  EXPECT_TRUE(scenes::ReadArenaValues(game::LoadWorldFile(dir / "absent.json").data).faults.empty());
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "game/board/WorldReader.h"
 
@@ -200,6 +204,96 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       return name;
     });
+
+json Many(std::size_t n, const json& entry) { return json(std::vector<json>(n, entry)); }
+
+// Every list and text has a bound; one over it is one fault, and the list is not read further.
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, WorldFaults,
+    ::testing::Values(
+        FaultCase{"dots", [](json& l) { l["dots"] = Many(17, "sword"); }, "level 0: dots holds 17 entries, at most 16"},
+        FaultCase{"scoreGoals", [](json& l) { l["scoreGoals"] = Many(17, 100); },
+                  "level 0: scoreGoals holds 17 entries, at most 16"},
+        FaultCase{"levelGoals", [](json& l) { l["levelGoals"] = Many(17, 1); },
+                  "level 0: levelGoals holds 17 entries, at most 16"},
+        FaultCase{"levelWin", [](json& l) { l["levelWin"] = Many(17, nullptr); },
+                  "level 0: levelWin holds 17 entries, at most 16"},
+        FaultCase{"boardLayout", [](json& l) { l["boardLayout"] = Many(163, Entry(0, 0, "Blunk")); },
+                  "level 0: boardLayout holds 163 entries, at most 162"},
+        FaultCase{
+            "long text",
+            [](json& l) {
+              l["levelGoals"] = {{{"numberNeeded", 1}, {"matchValue", "sword"}, {"goalSprite", std::string(65, 'g')}}};
+            },
+            "level 0: levelGoals[0]: goalSprite is longer than 64 bytes: \"ggggggggggggggggggggggggggggggggggggggg..."},
+        FaultCase{"long preset row",
+                  [](json& l) {
+                    l["preset"] = {std::string(1000, '.'), ". . . . .", ". . . . .", ". . . . ."};
+                  },
+                  "level 0: preset[0]: is longer than 585 bytes"},
+        FaultCase{"long field name", [](json& l) { l[std::string(5000, 'w')] = 1; },
+                  "level 0: unknown field \"wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww...\""},
+        FaultCase{
+            "long value", [](json& l) { l["width"] = Many(1000, 7); },
+            "level 0: width must be a whole number from 3 to 9, not [7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7..."}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
+
+TEST(WorldReader, AtMostAHundredLevels) {
+  EXPECT_THAT(game::ReadWorld({{"levels", Many(101, nullptr)}}, Named).faults,
+              ElementsAre("levels: holds 101 levels, at most 100"));
+  EXPECT_THAT(game::ReadWorld({{"levels", Many(100, Good())}}, Named).faults, IsEmpty());
+}
+
+// A file with a fault in every entry tells the first hundred and counts the rest.
+TEST(WorldReader, ManyFaultsAreCounted) {
+  json level = Good();
+  for (int i = 0; i < 300; ++i) level["field" + std::to_string(i)] = i;
+  auto faults = Read(level).faults;
+  ASSERT_EQ(faults.size(), game::kMaxWorldFaults + 1);
+  EXPECT_EQ(faults.back(), "world: 200 more faults");
+}
+
+// A fault line shows at most 40 bytes of outside text, and never half a character.
+TEST(WorldReader, FaultTextIsCutBetweenCharacters) {
+  EXPECT_EQ(game::FaultText("short"), "short");
+  EXPECT_EQ(game::FaultText(std::string(39, 'a') + "ж" + "more"), std::string(39, 'a') + "...");
+  EXPECT_EQ(game::FaultText(std::string(38, 'a') + "ж" + "more"), std::string(38, 'a') + "ж...");
+}
+
+TEST(WorldReader, TextTooLargeOrTooDeepIsNoWorld) {
+  std::string deep = R"({"levels": [)" + std::string(17, '[') + std::string(17, ']') + "]}";
+  std::string nested = R"({"levels": [)" + std::string(14, '[') + std::string(14, ']') + "]}";
+  std::string large = R"({"levels": [], "tiles": {}, "x": ")" + std::string(game::kMaxWorldBytes, ' ') + "\"}";
+  EXPECT_THAT(game::ParseWorldText(deep, "w.json").faults,
+              ElementsAre("w.json: lists and objects nested deeper than 16 levels"));
+  EXPECT_THAT(game::ParseWorldText(nested, "w.json").faults, IsEmpty());
+  EXPECT_THAT(game::ParseWorldText(large, "w.json").faults,
+              ElementsAre("w.json: larger than 1 MiB, too large for level data"));
+  EXPECT_TRUE(game::ParseWorldText(large, "w.json").data.is_null());
+}
+
+// A device that never ends and a file far too large are refused after reading one byte more
+// than the bound, not read to their end.
+TEST(WorldReader, AFileOverTheBoundIsRefusedUnread) {
+  auto dir = std::filesystem::temp_directory_path() / ("of-world-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  auto huge = dir / "huge.json";
+  std::ofstream(huge) << R"({"levels": []})";
+  std::filesystem::resize_file(huge, std::uintmax_t{300} << 20);  // sparse: no disk is used
+  for (const std::filesystem::path& file : {std::filesystem::path("/dev/zero"), huge}) {
+    SCOPED_TRACE(file);
+    game::WorldFile loaded = game::LoadWorldFile(file);
+    EXPECT_THAT(loaded.faults, ElementsAre(file.string() + ": larger than 1 MiB, too large for level data"));
+    EXPECT_TRUE(loaded.data.is_null());
+  }
+  EXPECT_THAT(game::LoadWorldFile(dir).faults, ElementsAre(dir.string() + ": cannot be read"));
+  std::filesystem::remove_all(dir);
+}
 
 TEST(WorldReader, ReportsEveryFaultOfAFile) {
   json world = {
