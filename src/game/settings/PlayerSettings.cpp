@@ -37,6 +37,7 @@ std::optional<engine::WindowBox> StoredWindow(const engine::Settings& settings) 
     if (!settings.HasKey(s.key)) return std::nullopt;
     box.*s.field = settings.GetInt(s.key);
   }
+  if (box.width <= 0 || box.height <= 0) return std::nullopt;  // a hand-edited file
   return box;
 }
 

@@ -27,7 +27,8 @@ inline constexpr int kVolumeStep = 10;   // percent
 // A stored volume: full when absent, clamped to 0..100 when the file holds something else.
 int StoredVolume(const engine::Settings& settings, const VolumeSetting& volume);
 bool StoredFullscreen(const engine::Settings& settings);
-// The stored window, when all four of its settings are there; the window keeps it on screen.
+// The stored window, when all four of its settings are there and its size is one; the window
+// keeps it on screen.
 std::optional<engine::WindowBox> StoredWindow(const engine::Settings& settings);
 
 // Stores a volume (clamped) and has the sound back end play its group at it from now on.

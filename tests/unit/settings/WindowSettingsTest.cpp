@@ -38,13 +38,17 @@ TEST_F(WindowSettingsTest, TheWindowsPlaceAndSizeAreStoredAsThePlayerLeavesThem)
   EXPECT_EQ(game::StoredWindow(engine.settings), (engine::WindowBox{-40, 0, 500, 900}));
 }
 
-TEST_F(WindowSettingsTest, AWindowOfNoSizeYetOrAStoredOneMissingAPartIsNoStoredWindow) {
+TEST_F(WindowSettingsTest, AWindowOfNoSizeOrAStoredOneMissingAPartIsNoStoredWindow) {
   game::KeepWindowSettings(engine);
   EXPECT_FALSE(engine.settings.HasKey("Window Width"));
   engine.settings.SetInt("Window X", 10);
   engine.settings.SetInt("Window Y", 10);
   engine.settings.SetInt("Window Width", 400);
   EXPECT_FALSE(game::StoredWindow(engine.settings));
+  engine.settings.SetInt("Window Height", -5);
+  EXPECT_FALSE(game::StoredWindow(engine.settings)) << "a hand-edited size of nothing";
+  engine.settings.SetInt("Window Height", 700);
+  EXPECT_EQ(game::StoredWindow(engine.settings), (engine::WindowBox{10, 10, 400, 700}));
 }
 
 TEST_F(WindowSettingsTest, HeadlessThereIsNoWindowToKeep) {
