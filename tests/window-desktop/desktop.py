@@ -56,14 +56,16 @@ def window_place(exe, png_check, out):
     xdotool("windowmove", "--sync", game.window, PLACE["Window X"], PLACE["Window Y"])
     game.until(stored(PLACE), "the window's new place in the stored settings")
     # Closed from behind another window, in the hub: it quits at once and saves as it goes.
+    save = os.path.join(data, "vardel.dat")
     other = OtherWindow()
     try:
         time.sleep(0.5)
+        written = os.stat(save).st_mtime_ns if os.path.exists(save) else None
         game.quit()
     finally:
         other.close()
     game.close()
-    if not os.path.exists(os.path.join(data, "vardel.dat")):
+    if not os.path.exists(save) or os.stat(save).st_mtime_ns == written:
         raise Failed("the game closed behind another window did not save")
 
     game = start(exe, png_check, os.path.join(out, "second"), data, "--scene", "Main")
