@@ -48,7 +48,8 @@ class SdlPlatform : public engine::Platform, public engine::Display {
   bool holdsTime() const { return holdsTime_; }
   // Sleeps out the rest of the frame, so that an idle game does not spin a core.
   void WaitForNextFrame();
-  // Sleeps until something happens, while the app is in the background.
+  // Sleeps until something happens (a quarter of a second at most), while the app is in the
+  // background or behind another window.
   void WaitForEvents();
   // While set, Poll lets an input event through only when `admits` accepts the input it would
   // leave; that event and every input event after it wait, in order, for the next polls.
