@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   mono-mcs mono-runtime
   xvfb xdotool time
-  python3 x11-apps
+  python3 x11-apps x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -111,7 +111,7 @@ int RunWindow(engine::Engine& engine, const RunOptions& options, RecordingFile& 
   std::optional<DumpOnRequest> dumps;
   if (!options.dumpFile.empty()) dumps.emplace(options.dumpFile);
   std::string error;
-  auto platform = sdl::SdlPlatform::Open(engine.log, error);
+  auto platform = sdl::SdlPlatform::Open(engine.log, error, game::StoredWindow(engine.settings));
   if (!platform) {
     std::cerr << error << "\n";
     return 1;
@@ -134,17 +134,22 @@ int RunWindow(engine::Engine& engine, const RunOptions& options, RecordingFile& 
   if (options.script.empty()) {
     sdl::WindowedHooks hooks;
     hooks.afterFrame = [&] {
-      game::KeepFullscreenSetting(engine);
+      game::KeepWindowSettings(engine);
+      if (dumps) dumps->AfterFrame(engine);
+    };
+    hooks.whileHeld = [&] {
       if (dumps) dumps->AfterFrame(engine);
     };
     if (recording.recorder) RecordWindowedSession(*recording.recorder, engine, *platform, hooks);
     sdl::RunWindowed(engine, *platform, hooks);
+    // The window may have moved behind another one, where no frame ran to note it.
+    game::KeepWindowSettings(engine);
     if (recording.recorder) recording.recorder->Finish();
     if (dumps) dumps->Write(engine);
   } else
     status = RunScript(engine, *platform, options, [&] {
       sdl::ShowScriptFrame(engine, *platform);
-      game::KeepFullscreenSetting(engine);
+      game::KeepWindowSettings(engine);
     });
   sdl::OnDisplayLost({});
   engine.Quit();

@@ -86,7 +86,17 @@ TEST(WindowRecordingTest, TheLiveGameSeesWhatTheRecordingGivesFrameForFrame) {
     };
     push(1);
     hooks.afterFrame = [&] { push(live.engine.clock.frameCount + 1); };
+    // Behind another window from frame 11 on: turns of the loop that run no frame, which the
+    // recording leaves out as the replay must, until the focus comes back.
+    int heldTurns = 0;
+    hooks.whileHeld = [&] {
+      EXPECT_EQ(live.engine.clock.frameCount, 11u) << "a frame ran behind another window";
+      if (++heldTurns < 3) return;
+      SDL_Event back = Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+      SDL_PushEvent(&back);
+    };
     sdl::RunWindowed(live.engine, *platform, hooks);
+    EXPECT_EQ(heldTurns, 3);
   }
   EXPECT_EQ(err.str(), "");
   // What one frame's events did that no one command gives waited for the next frames.
@@ -98,6 +108,38 @@ TEST(WindowRecordingTest, TheLiveGameSeesWhatTheRecordingGivesFrameForFrame) {
   EXPECT_EQ(replaytest::Replay(text.str()), live.journal);
   EXPECT_EQ(live.engine.clock.frameCount, 13u) << "the frame that got the quit did not run";
   live.engine.Quit();
+}
+
+TEST(WindowFocusTest, BehindAnotherWindowGameTimeHoldsWithNoPauseAndTheClockSpeedStands) {
+  replaytest::ProbedEngine live;
+  std::string error;
+  auto platform = sdl::SdlPlatform::Open(live.engine.log, error);
+  ASSERT_TRUE(platform) << error;
+  live.engine.clock.timeScale = 0;  // as the battle menu leaves it
+  sdl::WindowedHooks hooks;
+  float afterHold = -1;  // real seconds of the frame that follows the hold
+  hooks.afterFrame = [&] {
+    // Frame 2 takes the loss of focus, the hold follows, frame 3 runs with the focus back.
+    SDL_Event e = Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    if (live.engine.clock.frameCount == 3) {
+      afterHold = live.engine.clock.unscaledDeltaTime;
+      e.type = SDL_QUIT;
+    }
+    if (live.engine.clock.frameCount != 2) SDL_PushEvent(&e);
+  };
+  int heldTurns = 0;
+  hooks.whileHeld = [&] {
+    if (++heldTurns < 3) return;  // each waits a while for an event, longer than a frame's clamp
+    SDL_Event back = Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    SDL_PushEvent(&back);
+  };
+  sdl::RunWindowed(live.engine, *platform, hooks);
+  EXPECT_EQ(heldTurns, 3);
+  EXPECT_EQ(live.engine.clock.frameCount, 3u);
+  EXPECT_EQ(live.engine.clock.timeScale, 0);
+  EXPECT_THAT(live.journal, ::testing::Not(::testing::Contains("pause")));
+  EXPECT_GE(afterHold, 0);
+  EXPECT_LT(afterHold, sdl::SdlPlatform::maxFrameSeconds / 2) << "the time held counted as the next frame's";
 }
 
 // These tests open SDL's real video and event back ends, whose system libraries keep a few

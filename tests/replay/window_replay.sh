@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A returning player's session in the real window, recorded with --record: a press on the title's
-# button, a drag over the hub, the space key held, a press on a hub button and F11, as X events
-# from outside the game, then SIGTERM. `olympus-forge replay` of the recording, on another language and with
+# button, a drag over the hub, the space key held, a press held while another window takes the
+# focus for a second, a press on a hub button and F11, as X events from outside the game, then
+# SIGTERM. `olympus-forge replay` of the recording, on another language and with
 # no data folder of its own, must end in the very dump that the window wrote when it quit.
 # Usage: window_replay.sh GAME OUT_DIR  (under an X display, e.g. xvfb-run)
 set -u
@@ -72,6 +73,15 @@ pointer 200 900 && xdotool mousedown 1 sleep 0.05
 pointer 300 950 && xdotool sleep 0.05
 pointer 420 1000 && xdotool sleep 0.05 mouseup 1 sleep 0.1
 xdotool keydown space sleep 0.1 keyup space sleep 0.1  # space also holds "Jump"
+# The loss of focus lets go of the press; behind the other window no frame runs.
+pointer 500 300 && xdotool mousedown 1 sleep 0.1
+xev -geometry 100x100+0+0 > /dev/null &
+other=$!
+thief=$(timeout 30 xdotool search --sync --onlyvisible --name '^Event Tester$' | head -1)
+[ -n "$thief" ] || fail "the other window did not show"
+xdotool windowfocus --sync "$thief" sleep 1
+kill $other
+xdotool windowfocus --sync "$win" sleep 0.1 mouseup 1 sleep 0.1
 pointer 360 670 && xdotool click 1 sleep 0.5  # the hub's MainScene.BattleGet, at canvas (0, -30)
 xdotool key F11  # the window's mode, which the game keeps as a stored setting
 wait_for "the stored window mode" keeps_fullscreen
@@ -83,7 +93,7 @@ trap - EXIT
 
 for line in '^#! args: --scene Splash --seed [0-9]*$' '^#! locale: ru$' '^#! file: vardel.dat ' '^#! file: settings.json ' \
             '^press 360 1020 screen$' '^release ' '^hold Jump down$' '^key space$' '^hold Jump up$' '^frames [0-9]*$' \
-            '^setting Fullscreen 1$'; do
+            '^setting Fullscreen 1$' '^setting "Window Width" [0-9]*$'; do
   grep -q "$line" "$out/session.txt" || fail "the recording has no line like '$line'"
 done
 

@@ -40,19 +40,20 @@ def xdotool(*args, timeout=WAIT):
 
 
 class Game:
-    def __init__(self, exe, png_check, out):
+    def __init__(self, exe, png_check, out, args=("--seed", "1", "--lang", "en"), data=None):
         self.exe, self.png_check, self.out = exe, png_check, out
-        self.data = os.path.join(out, "data")
+        self.data = data or os.path.join(out, "data")
         self.dump_file = os.path.join(out, "dump.json")
-        os.makedirs(self.data)
+        os.makedirs(self.data, exist_ok=True)
+        os.makedirs(out, exist_ok=True)
         env = dict(os.environ, SDL_AUDIODRIVER="dummy")
         # Run on a sanitizer build by hand: SDL's system libraries keep a few allocations to the
         # end; the game's own leaks are checked headless.
         env["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         self.log = open(os.path.join(out, "log.txt"), "w")
         self.proc = subprocess.Popen(
-            [exe, "--data-dir", self.data, "--seed", "1", "--lang", "en", "--dump-file", self.dump_file,
-             "--echo-log"], stderr=self.log, env=env)
+            [exe, "--data-dir", self.data, *args, "--dump-file", self.dump_file, "--echo-log"], stderr=self.log,
+            env=env)
         self.frame = -1
         self.next_dump = 0
         self.shots = 0
@@ -99,6 +100,24 @@ class Game:
         d = self.wait_for(fresh, "a state dump")
         self.frame = d["frame"]
         self.next_dump = time.monotonic() + DUMP_GAP
+        return d
+
+    def dump_now(self):
+        """The state as it stands, even when no frame has run since the last dump."""
+        try:
+            os.remove(self.dump_file)
+        except FileNotFoundError:
+            pass
+        os.kill(self.proc.pid, signal.SIGUSR1)
+
+        def written():
+            try:
+                with open(self.dump_file) as f:
+                    return json.load(f)
+            except (FileNotFoundError, json.JSONDecodeError):
+                return None
+        d = self.wait_for(written, "a state dump")
+        self.frame = max(self.frame, d["frame"])
         return d
 
     def until(self, check, what, timeout=WAIT):

@@ -18,6 +18,12 @@ void RunWindowed(engine::Engine& engine, SdlPlatform& platform, const WindowedHo
       platform.WaitForEvents();
       continue;
     }
+    if (platform.holdsTime()) {
+      if (hooks.whileHeld) hooks.whileHeld();
+      platform.Present(engine::BuildDrawList(engine));  // paints only what the desktop wiped or resized
+      platform.WaitForEvents();
+      continue;
+    }
     float seconds = platform.FrameSeconds();
     if (hooks.beforeFrame) hooks.beforeFrame();
     engine.Frame(hooks.fixedFrameSeconds > 0 ? hooks.fixedFrameSeconds : seconds);

@@ -15,10 +15,12 @@ struct WindowedHooks {
   std::function<void(bool paused)> onPause;  // the app went to the background or came back
   std::function<void()> beforeFrame;         // the frame's input is set
   std::function<void()> afterFrame;
+  std::function<void()> whileHeld;  // a turn of the loop that runs no frame: the window is behind another
 };
 
 // Plays in the window until the player closes it or the game quits: events become input, the
-// engine runs a frame of the real (clamped) time, and the frame is painted.
+// engine runs a frame of the real (clamped) time, and the frame is painted. Behind another window
+// no frame runs, so game time holds as it is, the clock's speed and the scene untouched.
 void RunWindowed(engine::Engine& engine, SdlPlatform& platform, const WindowedHooks& hooks = {});
 
 // After each frame that a script runs: shows it in the window. The script's input stands; closing

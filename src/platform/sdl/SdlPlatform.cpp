@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "platform/sdl/EndSignals.h"
 #include "platform/sdl/FrameCompare.h"
 #include "platform/sdl/SoftwareCanvas.h"
+#include "platform/sdl/WindowPlacement.h"
 
 namespace sdl {
 
@@ -14,6 +16,9 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;  // the pace of a window without vsync
 constexpr float kScreenShare = 0.92f;       // of the display that a new window may take
 constexpr int kMinimumWidth = 180;
+constexpr int kMinimumHeight = kMinimumWidth * 16 / 9;
+constexpr Uint32 kNotWindowed =
+    SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED;
 
 double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
@@ -28,13 +33,37 @@ bool ChangesInput(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_KEYUP: return true;
     case SDL_KEYDOWN: return e.key.keysym.sym != SDLK_F11;
-    case SDL_WINDOWEVENT: return e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+    // The focus coming back keeps its place behind a loss that waits, as the hold between them.
+    case SDL_WINDOWEVENT:
+      return e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
     default: return false;
   }
 }
+
+std::vector<engine::WindowBox> UsableScreens() {
+  std::vector<engine::WindowBox> screens;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) screens.push_back({r.x, r.y, r.w, r.h});
+  }
+  return screens;
+}
+
+// A window manager puts its frame where the window was asked to be; once the frame's size is
+// known, the window moves so that its inside is where it was left and the frame stays on screen.
+void PlaceInsideFrame(SDL_Window* window, const engine::WindowBox& placed,
+                      const std::vector<engine::WindowBox>& screens) {
+  FrameInsets frame;
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+  if (frame.top == 0 && frame.left == 0 && frame.bottom == 0 && frame.right == 0) return;
+  engine::WindowBox framed = PlaceWindow(placed, screens, kMinimumWidth, kMinimumHeight, frame);
+  SDL_SetWindowSize(window, framed.width, framed.height);
+  SDL_SetWindowPosition(window, framed.x, framed.y);
+}
 }  // namespace
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Open(engine::Log& log, std::string& error) {
+std::unique_ptr<SdlPlatform> SdlPlatform::Open(engine::Log& log, std::string& error,
+                                               std::optional<engine::WindowBox> wanted) {
   // Mouse and touch each report only themselves; the one pointer is made from both.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -57,15 +86,22 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(engine::Log& log, std::string& er
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
     scale = std::min(
         {1.f, kScreenShare * static_cast<float>(usable.h) / h, kScreenShare * static_cast<float>(usable.w) / w});
-  SDL_Window* window =
-      SDL_CreateWindow("Olympus Forge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(w * scale),
-                       static_cast<int>(h * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  engine::WindowBox box{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(w * scale),
+                        static_cast<int>(h * scale)};
+  std::vector<engine::WindowBox> screens;
+  if (wanted) {
+    screens = UsableScreens();
+    box = PlaceWindow(*wanted, screens, kMinimumWidth, kMinimumHeight);
+  }
+  SDL_Window* window = SDL_CreateWindow("Olympus Forge", box.x, box.y, box.width, box.height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumWidth * 16 / 9);
+  SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
+  if (wanted) PlaceInsideFrame(window, box, screens);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
   SDL_RendererInfo info;
@@ -90,6 +126,7 @@ SdlPlatform::SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, engine::Log
     target = [window] { return SDL_GetWindowSurface(window); };
   painter_ = std::make_unique<Painter>(renderer, &log, std::move(target));
   UpdateGeometry();
+  NoteWindowedBox();
   frameStart_ = SDL_GetPerformanceCounter();
 }
 
@@ -113,6 +150,12 @@ void SdlPlatform::UpdateGeometry() {
   dirty_ = true;
 }
 
+void SdlPlatform::NoteWindowedBox() {
+  if (SDL_GetWindowFlags(window_) & kNotWindowed) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
 bool SdlPlatform::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void SdlPlatform::SetFullscreen(bool on) {
@@ -134,6 +177,7 @@ engine::Platform::Events SdlPlatform::Poll(engine::InputState& input) {
   std::deque<SDL_Event> earlier;
   earlier.swap(waiting_);
   if (TakeHangUp()) events.quit = true;
+  bool wasUnfocused = !focused_;
   while (NextEvent(e, input, earlier)) {
     switch (e.type) {
       case SDL_QUIT:
@@ -145,9 +189,17 @@ engine::Platform::Events SdlPlatform::Poll(engine::InputState& input) {
           case SDL_WINDOWEVENT_MINIMIZED: toBackground(true); break;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_MAXIMIZED: toBackground(false); break;
-          case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateGeometry(); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateGeometry();
+            NoteWindowedBox();
+            break;
+          case SDL_WINDOWEVENT_MOVED: NoteWindowedBox(); break;
           case SDL_WINDOWEVENT_EXPOSED: dirty_ = true; break;
-          case SDL_WINDOWEVENT_FOCUS_LOST: mapper_.ReleaseAll(input); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            mapper_.ReleaseAll(input);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
           default: break;
         }
         break;
@@ -160,6 +212,10 @@ engine::Platform::Events SdlPlatform::Poll(engine::InputState& input) {
       default: mapper_.Apply(e, input, geometry_); break;
     }
   }
+  // The frame that loses the focus still runs, so that what it let go of reaches the game.
+  bool holds = wasUnfocused && !focused_;
+  if (holdsTime_ && !holds) frameStart_ = SDL_GetPerformanceCounter();  // time held is no game time
+  holdsTime_ = holds;
   return events;
 }
 
@@ -175,9 +231,9 @@ bool SdlPlatform::NextEvent(SDL_Event& e, const engine::InputState& input, std::
     if (waiting_.empty()) {
       engine::InputState tried = input;
       InputMapper mapper = mapper_;
-      if (e.type == SDL_WINDOWEVENT)
-        mapper.ReleaseAll(tried);
-      else
+      if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) mapper.ReleaseAll(tried);
+      } else
         mapper.Apply(e, tried, geometry_);
       if (gate_(tried)) return true;
     }

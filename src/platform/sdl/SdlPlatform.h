@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Display.h"
@@ -20,8 +21,10 @@ namespace sdl {
 // screen, mouse, touch and keys, SDL_mixer sound, and the app's trips to the background.
 class SdlPlatform : public engine::Platform, public engine::Display {
  public:
-  // Null, with the reason in `error`, when no window can be opened.
-  static std::unique_ptr<SdlPlatform> Open(engine::Log& log, std::string& error);
+  // Null, with the reason in `error`, when no window can be opened. The window opens at `wanted`,
+  // kept on the screen it falls on, or else centred at a size that suits the screen.
+  static std::unique_ptr<SdlPlatform> Open(engine::Log& log, std::string& error,
+                                           std::optional<engine::WindowBox> wanted = {});
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -35,13 +38,18 @@ class SdlPlatform : public engine::Platform, public engine::Display {
   // Fullscreen is the desktop's own mode, so the portrait screen keeps its bars.
   bool fullscreen() const override;
   void SetFullscreen(bool on) override;
+  engine::WindowBox windowedBox() const override { return windowed_; }
 
   // The next Present paints even an unchanged frame.
   void Redraw() { dirty_ = true; }
   bool inBackground() const { return background_; }
+  // Behind another window, after the frame that took the loss of focus: game time holds, with no
+  // trip to the background, until the window has the focus again.
+  bool holdsTime() const { return holdsTime_; }
   // Sleeps out the rest of the frame, so that an idle game does not spin a core.
   void WaitForNextFrame();
-  // Sleeps until something happens, while the app is in the background.
+  // Sleeps until something happens (a quarter of a second at most), while the app is in the
+  // background or behind another window.
   void WaitForEvents();
   // While set, Poll lets an input event through only when `admits` accepts the input it would
   // leave; that event and every input event after it wait, in order, for the next polls.
@@ -53,6 +61,7 @@ class SdlPlatform : public engine::Platform, public engine::Display {
  private:
   SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, engine::Log& log);
   void UpdateGeometry();
+  void NoteWindowedBox();
   bool NextEvent(SDL_Event& event, const engine::InputState& input, std::deque<SDL_Event>& earlier);
 
   SDL_Window* window_;
@@ -65,6 +74,9 @@ class SdlPlatform : public engine::Platform, public engine::Display {
   engine::DrawList shown_;
   bool dirty_ = true;
   bool background_ = false;
+  bool focused_ = true;  // a window that is never told otherwise has the focus
+  bool holdsTime_ = false;
+  engine::WindowBox windowed_;
   Uint64 frameStart_ = 0;
   InputGate gate_;
   std::deque<SDL_Event> waiting_;
