@@ -51,9 +51,11 @@ class Reader {
 
  private:
   void OnlyKeys(const json& object, const std::string& where, std::initializer_list<const char*> allowed) {
-    for (auto& [key, value] : object.items())
+    for (const auto& item : object.items()) {
+      const std::string& key = item.key();
       if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
         Fault(where, "unknown field " + Quoted(key));
+    }
   }
 
   bool Int(const json& object, const char* key, const std::string& where, int lo, int hi, int& out, bool required) {
