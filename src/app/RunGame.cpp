@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/ClipLengths.h"
+#include "app/DataFolder.h"
 #include "app/DumpOnRequest.h"
 #include "app/RecordWindow.h"
 #include "app/ScriptRunner.h"
@@ -25,15 +26,6 @@ std::filesystem::path DefaultDataDir() {
   const char* home = std::getenv("HOME");
   std::filesystem::path base = xdg && *xdg ? xdg : (home ? std::filesystem::path(home) / ".local/share" : ".");
   return base / "OlympusForge" / "OlympusForge";
-}
-
-std::filesystem::path FindAssetsDir(const std::filesystem::path& program) {
-  std::error_code ec;
-  auto dir = std::filesystem::canonical(program, ec).parent_path();
-  if (ec) return "assets";
-  for (auto candidate : {dir / "assets", dir.parent_path() / "assets"})
-    if (std::filesystem::is_directory(candidate / "lang", ec)) return candidate;
-  return "assets";
 }
 
 namespace {
@@ -150,6 +142,19 @@ int RunWindow(engine::Engine& engine, const RunOptions& options, RecordingFile& 
 }
 
 }  // namespace
+
+GameConfig FindGameConfig(std::ostream& err) {
+  GameConfig config;
+  const DataSearch search = FindGameData();
+  if (search.found) {
+    config.assetsDir = *search.found;
+    return config;
+  }
+  config.dataMissing = NoDataMessage(search);
+  err << config.dataMissing << "\n";
+  if (!search.looked.empty()) config.assetsDir = search.looked.front();
+  return config;
+}
 
 int RunGame(const RunOptions& options) {
   if (!options.record.empty() && (options.headless || !options.script.empty())) {

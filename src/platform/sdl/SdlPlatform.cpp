@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "platform/sdl/FrameCompare.h"
+#include "platform/sdl/GameIcon.h"
 #include "platform/sdl/SoftwareCanvas.h"
 
 namespace sdl {
@@ -64,6 +65,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(engine::Log& log, std::string& er
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumWidth * 16 / 9);
+  SetGameIcon(window);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
   SDL_RendererInfo info;

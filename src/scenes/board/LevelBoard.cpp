@@ -62,7 +62,7 @@ void AddLevelBoard(engine::Scene& scene, const GameConfig& config, const BoardSc
   auto worldFile = config.worldFile.empty() ? config.assetsDir / "levels" / "world.json" : config.worldFile;
   game::WorldRead read = game::ReadWorldFile(worldFile, [&](const std::string& tag) { return pieces.Piece(tag); });
   if (!read.world) {
-    ShowFault(scene, read.faults);
+    ShowFault(scene, config.dataMissing.empty() ? read.faults : std::vector<std::string>{config.dataMissing});
     return;
   }
   BoardTemplates t = MakeBoardTemplates(*read.world);
