@@ -9,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   mono-mcs mono-runtime
   xvfb xdotool
-  python3 x11-apps
+  python3 x11-apps x11-utils
+  file lintian desktop-file-utils appstream man-db
 )
 missing=()
 for p in "${packages[@]}"; do
