@@ -13,18 +13,16 @@ constexpr int kSmallestIcon = 16, kLargestIcon = 1024;
 }  // namespace
 
 int RunArtCommand(const std::vector<std::string>& args, std::ostream& err) {
-  int size = 0;
-  const bool usage = args.size() == 3 && args[0] == "icon";
-  if (usage) {
-    const std::string& word = args[1];
-    const auto [end, fault] = std::from_chars(word.data(), word.data() + word.size(), size);
-    if (fault != std::errc() || end != word.data() + word.size() || size < kSmallestIcon || size > kLargestIcon) {
-      err << "the icon's size is a number of pixels from " << kSmallestIcon << " to " << kLargestIcon << ", not "
-          << word << "\n";
-      return 2;
-    }
-  } else {
+  if (args.size() != 3 || args[0] != "icon") {
     err << "usage: olympus-forge art icon SIZE FILE\n";
+    return 2;
+  }
+  const std::string& word = args[1];
+  int size = 0;
+  const auto [end, fault] = std::from_chars(word.data(), word.data() + word.size(), size);
+  if (fault != std::errc() || end != word.data() + word.size() || size < kSmallestIcon || size > kLargestIcon) {
+    err << "the icon's size is a number of pixels from " << kSmallestIcon << " to " << kLargestIcon << ", not " << word
+        << "\n";
     return 2;
   }
   std::string error;
