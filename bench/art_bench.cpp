@@ -20,6 +20,15 @@ void AllPictures(benchmark::State& state) {
 }
 BENCHMARK(AllPictures)->Unit(benchmark::kMillisecond);
 
+// The window's icon is made before the first frame; the desktop's sizes at build time.
+void GameIcon(benchmark::State& state) {
+  for (auto _ : state) {
+    const Picture icon = MakeGameIcon(static_cast<int>(state.range(0)));
+    benchmark::DoNotOptimize(icon.pixels.data());
+  }
+}
+BENCHMARK(GameIcon)->Arg(64)->Arg(512)->Unit(benchmark::kMillisecond);
+
 void AllClips(benchmark::State& state) {
   size_t samples = 0;
   for (auto _ : state) {

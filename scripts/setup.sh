@@ -10,6 +10,7 @@ packages=(
   mono-mcs mono-runtime
   xvfb xdotool time
   python3 x11-apps x11-utils
+  file lintian desktop-file-utils appstream man-db
 )
 missing=()
 for p in "${packages[@]}"; do

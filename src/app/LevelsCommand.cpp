@@ -1,6 +1,6 @@
 #include "app/LevelsCommand.h"
 
-#include "app/RunGame.h"
+#include "app/DataFolder.h"
 #include "game/board/WorldReader.h"
 
 namespace app {
@@ -10,8 +10,17 @@ int RunLevelsCommand(const std::vector<std::string>& args, std::ostream& out, st
     err << "usage: olympus-forge levels check [FILE]\n";
     return 2;
   }
-  std::filesystem::path file =
-      args.size() == 2 ? std::filesystem::path(args[1]) : FindAssetsDir("/proc/self/exe") / "levels" / "world.json";
+  std::filesystem::path file;
+  if (args.size() == 2)
+    file = args[1];
+  else {
+    const DataSearch search = FindGameData();
+    if (!search.found) {
+      err << NoDataMessage(search) << "\n";
+      return 1;
+    }
+    file = *search.found / "levels" / "world.json";
+  }
   // Checking needs only the kinds' names, not pieces that could be built.
   auto named = [](const std::string& tag) { return engine::Template{tag, {}}; };
   game::WorldRead read = game::ReadWorldFile(file, named);

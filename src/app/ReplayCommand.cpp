@@ -77,8 +77,8 @@ int RunReplayCommand(const fs::path& file, const fs::path& dumpFile, std::ostrea
   options.firstScene = recording->start.scene;
   options.seed = recording->start.seed;
   options.seeded = true;
+  options.game = FindGameConfig(err);
   options.game.language = recording->start.language;
-  options.game.assetsDir = FindAssetsDir("/proc/self/exe");
   options.script = (folder.path / "session.txt").string();
   options.dumpFile = dumpFile.empty() ? folder.path / "dump.json" : dumpFile;
   std::string script;

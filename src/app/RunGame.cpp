@@ -9,6 +9,7 @@
 
 #include "app/ClipLengths.h"
 #include "app/DataDir.h"
+#include "app/DataFolder.h"
 #include "app/DataFolderLock.h"
 #include "app/DumpOnRequest.h"
 #include "app/RecordWindow.h"
@@ -22,15 +23,6 @@
 #include "scenes/Scenes.h"
 
 namespace app {
-
-std::filesystem::path FindAssetsDir(const std::filesystem::path& program) {
-  std::error_code ec;
-  auto dir = std::filesystem::canonical(program, ec).parent_path();
-  if (ec) return "assets";
-  for (auto candidate : {dir / "assets", dir.parent_path() / "assets"})
-    if (std::filesystem::is_directory(candidate / "lang", ec)) return candidate;
-  return "assets";
-}
 
 namespace {
 
@@ -159,6 +151,19 @@ int RunWindow(engine::Engine& engine, const RunOptions& options, RecordingFile& 
 }
 
 }  // namespace
+
+GameConfig FindGameConfig(std::ostream& err) {
+  GameConfig config;
+  const DataSearch search = FindGameData();
+  if (search.found) {
+    config.assetsDir = *search.found;
+    return config;
+  }
+  config.dataMissing = NoDataMessage(search);
+  err << config.dataMissing << "\n";
+  if (!search.looked.empty()) config.assetsDir = search.looked.front();
+  return config;
+}
 
 int RunGame(const RunOptions& options) {
   if (!options.record.empty() && (options.headless || !options.script.empty())) {

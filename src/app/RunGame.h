@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "game/GameConfig.h"
@@ -24,9 +25,9 @@ struct RunOptions {
   std::filesystem::path record;    // windowed runs: the session as a script (Recorder)
 };
 
-// The game's authored data: beside the program (an installed game) or one folder up (a build
-// folder inside the source tree), else the working folder's.
-std::filesystem::path FindAssetsDir(const std::filesystem::path& program);
+// The game's authored data as the command line hands it to the scenes: where it was found, or,
+// when nowhere, where it was looked for, said once on `err` and again in the level's panel.
+GameConfig FindGameConfig(std::ostream& err);
 
 int RunGame(const RunOptions& options);
 

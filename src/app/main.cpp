@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/ArtCommand.h"
 #include "app/LevelsCommand.h"
 #include "app/ReplayCommand.h"
 #include "app/RunGame.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
   CLI::App cli{"Olympus Forge: a match-3 battle of the Greek gods"};
+  cli.set_version_flag("--version", "olympus-forge " OF_VERSION);
   app::RunOptions options;
   std::string dataDir, world;
   cli.add_option("--data-dir", dataDir, "persistent data folder");
@@ -37,6 +39,10 @@ int main(int argc, char** argv) {
   auto* save = cli.add_subcommand("save", "save files: save dump FILE | save new FILE | save from-json IN OUT");
   save->add_option("args", saveArgs, "dump FILE | new FILE | from-json IN OUT");
 
+  std::vector<std::string> artArgs;
+  auto* art = cli.add_subcommand("art", "the game's pictures: art icon SIZE FILE");
+  art->add_option("args", artArgs, "icon SIZE FILE");
+
   std::string replayFile, replayDump;
   auto* replay =
       cli.add_subcommand("replay", "replay FILE [--dump OUT]: play a recorded session headless, print its final state");
@@ -57,9 +63,12 @@ int main(int argc, char** argv) {
   }
   if (*levels) return app::RunLevelsCommand(levelArgs, std::cout, std::cerr);
   if (*save) return RunSaveCommand(saveArgs, std::cout, std::cerr);
+  if (*art) return app::RunArtCommand(artArgs, std::cerr);
   if (*replay) return app::RunReplayCommand(replayFile, replayDump, std::cout, std::cerr);
   options.dataDir = dataDir;
-  options.game.assetsDir = app::FindAssetsDir("/proc/self/exe");
+  std::string language = std::move(options.game.language);
+  options.game = app::FindGameConfig(std::cerr);
+  options.game.language = std::move(language);
   options.game.worldFile = world;
   return app::RunGame(options);
 }

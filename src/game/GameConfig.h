@@ -15,5 +15,6 @@ struct GameConfig {
   // The level data, read once for the run when the scenes are registered; the board and the
   // arena both take theirs from it.
   std::shared_ptr<const game::WorldFile> levelData;
-  std::string language;  // empty: the device's language
+  std::string language;     // empty: the device's language
+  std::string dataMissing;  // non-empty: no data was found, and this says where the game looked
 };

@@ -97,9 +97,11 @@ class Reader {
 
  private:
   void OnlyKeys(const json& object, const std::string& where, std::initializer_list<const char*> allowed) {
-    for (const auto& entry : object.items())
-      if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return entry.key() == a; }))
-        Fault(where, "unknown field " + Quoted(entry.key()));
+    for (const auto& item : object.items()) {
+      const std::string& key = item.key();
+      if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
+        Fault(where, "unknown field " + Quoted(key));
+    }
   }
 
   bool Int(const json& object, const char* key, const std::string& where, int lo, int hi, int& out, bool required) {

@@ -27,7 +27,8 @@ void SoundManager::Awake() {
       {"MuteOnn", &SoundManager::MuteOnn},
       {"MuteOff", &SoundManager::MuteOff},
   };
-  for (auto [name, operation] : operations) OnMessage(name, [this, op = operation] { (this->*op)(); });
+  for (const auto& entry : operations)
+    OnMessage(entry.first, [this, operation = entry.second] { (this->*operation)(); });
 }
 
 void SoundManager::Play(const char* operation, engine::Ref<engine::AudioSource>& source) {

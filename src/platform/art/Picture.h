@@ -24,6 +24,9 @@ Picture MakePicture(std::string_view name);
 // The size MakePicture gives, without making the picture.
 PictureExtent PictureSize(std::string_view name);
 
+// The game's icon for the desktop and the window, `size` pixels square; any size from 16 up.
+Picture MakeGameIcon(int size);
+
 // Whether a picture can be made band by band, each band on a thread of its own.
 bool MadeInBands(std::string_view name);
 // Rows [first, end) of the picture (clamped to it), with the very pixels MakePicture gives

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "platform/sdl/EndSignals.h"
 #include "platform/sdl/FrameCompare.h"
+#include "platform/sdl/GameIcon.h"
 #include "platform/sdl/SoftwareCanvas.h"
 #include "platform/sdl/WindowPlacement.h"
 
@@ -102,6 +103,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(engine::Log& log, std::string& er
   }
   SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
   if (wanted) PlaceInsideFrame(window, box, screens);
+  SetGameIcon(window);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
   SDL_RendererInfo info;

@@ -21,7 +21,8 @@ constexpr float kCameraDepth = -10;
 constexpr int kNewPieceHeight = 10;  // rows above its cell where a new piece appears
 constexpr float kHintDelay = 5;      // seconds
 
-void ShowFault(engine::Scene& scene, const std::vector<std::string>& faults) {
+// The faults go to the log; the panel says `message`, in letters small enough to fit it.
+void ShowFault(engine::Scene& scene, const std::vector<std::string>& faults, const std::string& message, int fontSize) {
   for (auto& fault : faults) scene.engine().log.Write(fault);
   auto& canvas = scene.CreateObject("LevelDataFault");
   canvas.AddComponent<engine::Canvas>().sortingOrder = 100;
@@ -32,12 +33,12 @@ void ShowFault(engine::Scene& scene, const std::vector<std::string>& faults) {
   auto& panel = scene.CreateObject("Panel", &canvas);
   panel.AddComponent<engine::RectTransform>().size = {660, 520};
   panel.AddComponent<engine::Image>().sprite = "panel";
-  auto& message = scene.CreateObject("Message", &panel);
-  message.transform.localPosition = {0, 60, 0};
-  message.AddComponent<engine::RectTransform>().size = {560, 300};
-  auto& text = message.AddComponent<engine::Text>();
-  text.text = "The level data could not be read.\n" + faults.front();
-  text.fontSize = 30;
+  auto& messageObject = scene.CreateObject("Message", &panel);
+  messageObject.transform.localPosition = {0, 60, 0};
+  messageObject.AddComponent<engine::RectTransform>().size = {560, 300};
+  auto& text = messageObject.AddComponent<engine::Text>();
+  text.text = message;
+  text.fontSize = fontSize;
   text.color = {0.18f, 0.12f, 0.08f, 1};
   auto& back = scene.CreateObject("LevelDataFault.BackToMain", &panel);
   back.transform.localPosition = {0, -170, 0};
@@ -66,7 +67,10 @@ void AddLevelBoard(engine::Scene& scene, const GameConfig& config, const BoardSc
           ? game::ReadWorld(levelData->data, [&](const std::string& tag) { return pieces.Piece(tag); })
           : game::WorldRead{nullptr, levelData->faults};
   if (!read.world) {
-    ShowFault(scene, read.faults);
+    if (config.dataMissing.empty())
+      ShowFault(scene, read.faults, "The level data could not be read.\n" + read.faults.front(), 30);
+    else
+      ShowFault(scene, {config.dataMissing}, config.dataMissing, 20);
     return;
   }
   BoardTemplates t = MakeBoardTemplates(*read.world);

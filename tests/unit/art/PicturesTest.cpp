@@ -227,3 +227,19 @@ TEST(Pictures, APictureComesOutTheSameEveryTime) {
 }
 
 }  // namespace
+
+TEST(GameIconTest, EverySizeOfTheDesktopIsARoundMedallionOnAClearGround) {
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    SCOPED_TRACE(size);
+    const Picture icon = MakeGameIcon(size);
+    ASSERT_EQ(icon.width, size);
+    ASSERT_EQ(icon.height, size);
+    ASSERT_EQ(icon.pixels.size(), static_cast<size_t>(size * size));
+    const auto alpha = [&](int x, int y) { return icon.pixels[static_cast<size_t>(y * size + x)] & 0xFFu; };
+    EXPECT_EQ(alpha(0, 0), 0u);
+    EXPECT_EQ(alpha(size - 1, 0), 0u);
+    EXPECT_EQ(alpha(0, size - 1), 0u);
+    EXPECT_EQ(alpha(size / 2, size / 2), 0xFFu);
+    EXPECT_EQ(alpha(size / 2, size / 8), 0xFFu);
+  }
+}

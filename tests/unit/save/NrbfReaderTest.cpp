@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 #include "SaveTestSupport.h"
 #include "game/save/NrbfReader.h"
@@ -239,7 +240,8 @@ TEST(DecodeSaveData, RefusesDamagedAndForeignFiles) {
   badHeader[0] = 0x01;
   // The member types follow the last name; the second is leverForEnebled's.
   Bytes retyped = good;
-  auto types = std::search(good.begin(), good.end(), "enemyTag", "enemyTag" + 8) - good.begin() + 8;
+  const std::string_view lastName = "enemyTag";
+  auto types = std::search(good.begin(), good.end(), lastName.begin(), lastName.end()) - good.begin() + lastName.size();
   retyped[types + 1] = 0;
 
   struct Damaged {

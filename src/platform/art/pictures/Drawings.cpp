@@ -73,7 +73,7 @@ void DrawStar(Canvas& c, bool lit) {
 
 void DrawRainbowRosette(Canvas& c) {
   // A rainbow rosette: it matches every colour.
-  constexpr Vec2 mid{50, 50};
+  static constexpr Vec2 mid{50, 50};
   AnyOf<Circle> lobes;
   for (int i = 0; i < 6; ++i) lobes.parts.push_back(Circle{mid + Polar(i * kPi / 3 - kPi / 2, 22), 17});
   const auto rosette = lobes | Circle{mid, 28};
