@@ -115,6 +115,7 @@ void Engine::Frame(float realSeconds) {
 
   FlushPendingAwake();
   RunFixedSteps();
+  focus.Step(*this);
   DispatchPointer();
   FlushPendingAwake();
   StartAll();
@@ -125,6 +126,7 @@ void Engine::Frame(float realSeconds) {
   FlushPendingAwake();
   AdvanceAnimatorsAndSounds();
   ProcessRemovalsAndScenes();
+  focus.EndFrame(input);
   input.EndFrame();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/Focus.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Input.h"
@@ -61,6 +62,7 @@ class Engine {
   Settings settings;
   Log log;
   InputState input;
+  Focus focus;
   AudioMixer* audioMixer = nullptr;  // none when headless
   Display* display = nullptr;        // none when headless
   const std::filesystem::path& dataDir() const { return options_.dataDir; }
