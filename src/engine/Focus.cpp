@@ -67,19 +67,27 @@ std::optional<Rect> ButtonRect(const GameObject& o) {
   return Rect{c.x - w / 2, c.y - h / 2, w, h};
 }
 
-// How far a control lies from another for a move in `direction`; none when it does not lie that
-// way: within a quarter turn of the direction, or level with the control across it.
-std::optional<float> Distance(const Rect& from, const Rect& to, FocusDirection direction) {
-  Vector2 a = Centre(from), b = Centre(to);
+// How far a control lies from another for a move in `direction`: the gaps between their edges
+// along the move and across it, then the distance of their centres for a tie. None when it does
+// not lie that way: beyond the centre, within a quarter turn of the direction or level with it.
+std::optional<std::pair<float, float>> Distance(const Rect& from, const Rect& to, FocusDirection direction) {
   bool sideways = direction == FocusDirection::Left || direction == FocusDirection::Right;
-  float along = sideways ? b.x - a.x : b.y - a.y;
-  if (direction == FocusDirection::Left || direction == FocusDirection::Up) along = -along;
-  float across = std::abs(sideways ? b.y - a.y : b.x - a.x);
-  if (along < 1) return std::nullopt;
-  bool level =
-      sideways ? to.y < from.y + from.h && from.y < to.y + to.h : to.x < from.x + from.w && from.x < to.x + to.w;
-  if (!level && across > along) return std::nullopt;
-  return along + kAcrossWeight * across;
+  bool backwards = direction == FocusDirection::Left || direction == FocusDirection::Up;
+  auto span = [&](const Rect& r, bool alongAxis) {
+    bool x = alongAxis == sideways;
+    return std::pair<float, float>{x ? r.x : r.y, x ? r.x + r.w : r.y + r.h};
+  };
+  auto [fromLow, fromHigh] = span(from, true);
+  auto [toLow, toHigh] = span(to, true);
+  float along = (toLow + toHigh - fromLow - fromHigh) / 2;
+  float gapAlong = toLow - fromHigh;
+  if (backwards) along = -along, gapAlong = fromLow - toHigh;
+  auto [fromSide, fromSideEnd] = span(from, false);
+  auto [toSide, toSideEnd] = span(to, false);
+  float across = std::abs((toSide + toSideEnd - fromSide - fromSideEnd) / 2);
+  float gapAcross = std::max({0.f, toSide - fromSideEnd, fromSide - toSideEnd});
+  if (along < 1 || (gapAcross > 0 && across > along)) return std::nullopt;
+  return std::pair<float, float>{std::max(0.f, gapAlong) + kAcrossWeight * gapAcross, along + across};
 }
 }  // namespace
 
@@ -219,7 +227,7 @@ void Focus::Move(Engine& engine, FocusDirection direction) {
   Rect origin = current->area ? current->area->FocusRingNow().area : current->rect;
   Vector2 from = Centre(origin);
   const Target* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::max();
+  std::pair<float, float> bestDistance{std::numeric_limits<float>::max(), 0};
   auto targets = Targets(engine);
   for (const Target& t : targets) {
     if (t.object == current->object) continue;
