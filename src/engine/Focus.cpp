@@ -18,6 +18,7 @@ constexpr float kStickOff = 0.3f;
 // Across the direction of a move, a pixel counts this much more than one along it: the control
 // straight ahead wins over a nearer one off to the side.
 constexpr float kAcrossWeight = 2;
+constexpr size_t kCoveredKept = 8;  // panels over panels
 
 struct Intent {
   std::optional<FocusDirection> move;
@@ -153,6 +154,7 @@ void Focus::FocusOn(const Target& target, std::optional<Vector2> from) {
   focused_ = ObjectHandle(target.object);
   if (target.area) target.area->FocusEnter(from);
   lastAt_ = Centre(target.area ? target.area->FocusRingNow().area : target.rect);
+  hasLast_ = true;
 }
 
 void Focus::Step(Engine& engine) {
@@ -185,23 +187,7 @@ void Focus::Step(Engine& engine) {
   }
   auto current = Current(engine);
   if (!current) {
-    auto targets = Targets(engine);
-    focused_ = {};
-    if (area) {
-      FocusOn(*area, std::nullopt);
-    } else if (!targets.empty()) {
-      // Where the focus was, or else the first control in reading order.
-      auto nearest = [&](const Target& a, const Target& b) {
-        Vector2 ca = Centre(a.rect), cb = Centre(b.rect);
-        if (lastAt_.x != 0 || lastAt_.y != 0) {
-          float da = std::hypot(ca.x - lastAt_.x, ca.y - lastAt_.y),
-                db = std::hypot(cb.x - lastAt_.x, cb.y - lastAt_.y);
-          if (da != db) return da < db;
-        }
-        return ca.y != cb.y ? ca.y < cb.y : ca.x < cb.x;
-      };
-      FocusOn(*std::min_element(targets.begin(), targets.end(), nearest), std::nullopt);
-    }
+    Refocus(engine, area);
     current = Current(engine);
   }
   bool wasShown = shown_;
@@ -215,6 +201,42 @@ void Focus::Step(Engine& engine) {
     Submit(engine);
   lastPointer_ = players_ ? players_->at : in.pointer;
   input_ = nullptr;
+}
+
+void Focus::Refocus(const Engine& engine, const std::optional<Target>& area) {
+  // A control that a panel covered gets the focus back once the panel closes.
+  if (GameObject* lost = focused_.get(); lost && lost->activeInHierarchy() && !AreaOf(lost)) {
+    covered_.push_back(focused_);
+    if (covered_.size() > kCoveredKept) covered_.erase(covered_.begin());
+  }
+  focused_ = {};
+  auto targets = Targets(engine);
+  while (!covered_.empty()) {
+    GameObject* back = covered_.back().get();
+    covered_.pop_back();
+    auto it = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.object == back; });
+    if (it != targets.end()) {
+      FocusOn(*it, std::nullopt);
+      return;
+    }
+    if (back && back->activeInHierarchy()) {
+      covered_.push_back(ObjectHandle(back));  // still under a panel
+      break;
+    }
+  }
+  if (area) {
+    FocusOn(*area, std::nullopt);
+    return;
+  }
+  if (targets.empty()) return;
+  // Near where the focus was, or else the first control in reading order.
+  auto nearer = [&](const Target& a, const Target& b) {
+    Vector2 ca = Centre(a.rect), cb = Centre(b.rect);
+    float da = std::hypot(ca.x - lastAt_.x, ca.y - lastAt_.y), db = std::hypot(cb.x - lastAt_.x, cb.y - lastAt_.y);
+    if (hasLast_ && da != db) return da < db;
+    return ca.y != cb.y ? ca.y < cb.y : ca.x < cb.x;
+  };
+  FocusOn(*std::min_element(targets.begin(), targets.end(), nearer), std::nullopt);
 }
 
 void Focus::Move(Engine& engine, FocusDirection direction) {
@@ -286,15 +308,11 @@ void Focus::EndFrame(InputState& input) {
 
 std::optional<FocusRing> Focus::Ring(const Engine& engine) const {
   if (!shown_) return std::nullopt;
-  GameObject* o = focused_.get();
-  if (!o || !o->activeInHierarchy()) return std::nullopt;
-  if (FocusArea* area = AreaOf(o)) {
-    if (!area->FocusAvailable()) return std::nullopt;
-    return area->FocusRingNow();
-  }
-  auto rect = ButtonRect(*o);
-  if (!rect || !engine.IsOnCanvas(*o)) return std::nullopt;
-  return FocusRing{*rect, false};
+  // Checked again, so that a control a panel has just covered shows no ring until the next step.
+  auto current = Current(engine);
+  if (!current) return std::nullopt;
+  if (current->area) return current->area->FocusRingNow();
+  return FocusRing{current->rect, false};
 }
 
 }  // namespace engine

@@ -84,6 +84,8 @@ class Focus {
   FocusArea* AreaOf(const GameObject* owner) const;
   std::optional<Target> AvailableArea(const Engine& engine) const;
   void FocusOn(const Target& target, std::optional<Vector2> from);
+  // The focus is lost: to the covered control that shows again, a focus area, or the nearest.
+  void Refocus(const Engine& engine, const std::optional<Target>& area);
   void Move(Engine& engine, FocusDirection direction);
   void Submit(Engine& engine);
   void Back(Engine& engine, bool fromStart);
@@ -93,6 +95,8 @@ class Focus {
   bool shown_ = false;
   bool areaWasAvailable_ = false;
   Vector2 lastAt_;  // the centre of the control focused last, for the next one
+  bool hasLast_ = false;
+  std::vector<ObjectHandle> covered_;  // focused controls that panels covered, the latest last
   std::optional<FocusDirection> stick_;
   InputState* input_ = nullptr;  // during Step
   std::optional<Vector2> release_;
