@@ -139,11 +139,10 @@ engine::FocusRing BoardCursor::FocusRingNow() const { return {CellRect(colum, ro
 
 void BoardCursor::Lift(bool up) {
   Dot* dot = lifted_.get();
-  if (!dot) return;
-  if (auto* sprite = dot->gameObject().GetComponent<engine::SpriteRenderer>()) {
-    float factor = up ? kLift : 1 / kLift;
-    sprite->size = {sprite->size.x * factor, sprite->size.y * factor};
-  }
+  auto* sprite = dot ? dot->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (!sprite) return;
+  if (up) liftedSize_ = sprite->size;
+  sprite->size = up ? liftedSize_ * kLift : liftedSize_;
 }
 
 void BoardCursor::PutDown() {

@@ -43,7 +43,8 @@ class BoardCursor : public engine::Behaviour, public engine::FocusArea {
 
   engine::Ref<_Board> board_;
   engine::Ref<Dot> lifted_;
-  bool placed_ = false;  // the cursor has a cell of this board
+  engine::Vector2 liftedSize_;  // the lifted piece's own size, given back when it is put down
+  bool placed_ = false;         // the cursor has a cell of this board
 };
 
 }  // namespace game
