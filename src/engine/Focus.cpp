@@ -283,9 +283,11 @@ void Focus::Submit(Engine& engine) {
 void Focus::Back(Engine& engine, bool fromStart) {
   auto current = Current(engine);
   if (!fromStart && current && current->area && current->area->FocusBack()) return;
-  for (const Target& t : Targets(engine)) {
-    if (t.area) continue;
-    auto* button = t.object->GetComponent<Button>();
+  // The topmost back button, drawn last: a panel's own over the screen beneath it.
+  auto targets = Targets(engine);
+  for (auto t = targets.rbegin(); t != targets.rend(); ++t) {
+    if (t->area) continue;
+    auto* button = t->object->GetComponent<Button>();
     if (!button->backButton) continue;
     button->Click();
     return;
