@@ -127,6 +127,8 @@ class Engine {
   bool IsOnCanvas(const GameObject& object) const;
   // The object that the pointer would touch at a screen point: UI first, then the world.
   GameObject* PointerTargetAt(Vector2 screen) const;
+  // The UI element alone that would take the pointer there; null where the world would.
+  GameObject* CanvasTargetAt(Vector2 screen) const;
 
   // Sound operations played, for the state dump.
   void RecordSound(std::string operation);

@@ -114,8 +114,7 @@ std::optional<Focus::Target> Focus::AvailableArea(const Engine& engine) const {
     if (!owner || !owner->activeInHierarchy() || !area->FocusAvailable()) continue;
     Rect bounds = area->FocusBounds();
     // A panel over the area takes the pointer there, and so the focus.
-    GameObject* hit = engine.PointerTargetAt(Centre(bounds));
-    if (hit && engine.IsOnCanvas(*hit)) continue;
+    if (engine.CanvasTargetAt(Centre(bounds))) continue;
     return Target{owner, area, bounds};
   }
   return std::nullopt;
