@@ -173,17 +173,19 @@ void Focus::Step(Engine& engine) {
   if (pointerUsed) shown_ = false;
   Intent intent = Read(in, stick_);
 
+  if (!intent.any() && !shown_) {
+    // Nothing to show: the next key finds the board free as if it had just opened.
+    areaWasAvailable_ = false;
+    lastPointer_ = players_ ? players_->at : in.pointer;
+    input_ = nullptr;
+    return;
+  }
   // A control that opens for the focus, such as a board no longer under a panel, takes it.
   auto area = AvailableArea(engine);
   bool areaAvailable = area.has_value();
   if (areaAvailable && !areaWasAvailable_) FocusOn(*area, std::nullopt);
   areaWasAvailable_ = areaAvailable;
 
-  if (!intent.any() && !shown_) {
-    lastPointer_ = players_ ? players_->at : in.pointer;
-    input_ = nullptr;
-    return;
-  }
   auto current = Current(engine);
   if (!current) {
     Refocus(engine, area);
