@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -11,12 +12,28 @@ namespace {
 
 constexpr int kMaxIdle = 60 * 60 * 60 * 24;  // the most that one `frames` line runs
 
-enum class Step { None, Idle, Move, Press, Release, Key };
+enum class Step { None, Idle, Move, Press, Release, Key, PadDown, PadUp, PadAxis };
 
 bool Same(const engine::InputState& a, const engine::InputState& b) {
   return a.pointer.x == b.pointer.x && a.pointer.y == b.pointer.y && a.pointerHeld == b.pointerHeld &&
          a.pointerPressed == b.pointerPressed && a.pointerReleased == b.pointerReleased &&
-         a.secondaryPressed == b.secondaryPressed && a.keysPressed == b.keysPressed && a.buttonsHeld == b.buttonsHeld;
+         a.secondaryPressed == b.secondaryPressed && a.keysPressed == b.keysPressed && a.buttonsHeld == b.buttonsHeld &&
+         a.padPressed == b.padPressed && a.padHeld == b.padHeld && a.padAxes == b.padAxes;
+}
+
+// The first controller button held in one state and not the other.
+std::optional<std::string> PadButtonChanged(const engine::InputState& a, const engine::InputState& b) {
+  for (auto* names : {&a.padHeld, &b.padHeld})
+    for (const std::string& name : *names)
+      if (a.padHeld.count(name) != b.padHeld.count(name)) return name;
+  return std::nullopt;
+}
+
+std::optional<std::string> PadAxisChanged(const engine::InputState& a, const engine::InputState& b) {
+  for (auto* axes : {&a.padAxes, &b.padAxes})
+    for (const auto& [name, value] : *axes)
+      if (a.GetPadAxis(name) != b.GetPadAxis(name)) return name;
+  return std::nullopt;
 }
 
 // Which one command turns `before` into `now`; named buttons aside, which `hold` lines set.
@@ -34,6 +51,12 @@ Step Classify(const engine::InputState& before, const engine::InputState& now) {
   if (after([&](engine::InputState& s) { s.Release(now.pointer); })) return Step::Release;
   if (now.keysPressed.size() == 1 && after([&](engine::InputState& s) { s.keysPressed = now.keysPressed; }))
     return Step::Key;
+  if (auto name = PadButtonChanged(base, now)) {
+    if (after([&](engine::InputState& s) { s.PadDown(*name); })) return Step::PadDown;
+    if (after([&](engine::InputState& s) { s.PadUp(*name); })) return Step::PadUp;
+  }
+  if (auto axis = PadAxisChanged(base, now))
+    if (after([&](engine::InputState& s) { s.PadAxis(*axis, now.GetPadAxis(*axis)); })) return Step::PadAxis;
   return Step::None;
 }
 
@@ -75,8 +98,9 @@ Recorder::~Recorder() { Finish(); }
 
 void Recorder::Strip(engine::InputState& input) {
   input.secondaryPressed = false;
-  for (auto* names : {&input.keysPressed, &input.buttonsHeld})
+  for (auto* names : {&input.keysPressed, &input.buttonsHeld, &input.padPressed, &input.padHeld})
     std::erase_if(*names, [](const std::string& name) { return Word(name).empty(); });
+  std::erase_if(input.padAxes, [](const auto& axis) { return Word(axis.first).empty(); });
 }
 
 bool Recorder::IsOneStep(engine::InputState input) const {
@@ -118,6 +142,13 @@ void Recorder::Frame(const engine::InputState& input) {
     case Step::Press: command = At("press", input.pointer); break;
     case Step::Release: command = At("release", input.pointer); break;
     case Step::Key: command = "key " + Word(*input.keysPressed.begin()); break;
+    case Step::PadDown: command = "pad " + Word(*PadButtonChanged(last_, input)) + " down"; break;
+    case Step::PadUp: command = "pad " + Word(*PadButtonChanged(last_, input)) + " up"; break;
+    case Step::PadAxis: {
+      std::string axis = *PadAxisChanged(last_, input);
+      command = "pad-axis " + Word(axis) + " " + Number(input.GetPadAxis(axis));
+      break;
+    }
     case Step::Idle:
     case Step::None: break;
   }

@@ -14,7 +14,7 @@ namespace app {
 
 // `--record FILE`: writes what the player does as script commands that the headless runner
 // plays back to the same state, frame for frame. Each frame becomes at most one command that runs
-// it (`press`, `release`, `move`, `key`, or a count of idle `frames`), after any `hold NAME
+// it (`press`, `release`, `move`, `key`, `pad`, `pad-axis`, or a count of idle `frames`), after any `hold NAME
 // down|up`, `pause`/`resume` and `setting` lines, which run none. The window lets through only input that
 // one such command gives (IsOneStep) and holds the rest for the next frames, so the live game
 // and its replay see the same input.

@@ -102,6 +102,8 @@ bool IsRecordedCommand(const std::vector<ScriptRunner::Token>& t) {
   if (cmd == "frames" || cmd == "key") return t.size() == 2;
   if (cmd == "press" || cmd == "release" || cmd == "move") return t.size() == 4 && t[3].text == "screen";
   if (cmd == "hold") return t.size() == 3 && (t[2].text == "down" || t[2].text == "up");
+  if (cmd == "pad") return t.size() == 3 && (t[2].text == "down" || t[2].text == "up");
+  if (cmd == "pad-axis") return t.size() == 3;
   if (cmd == "pause" || cmd == "resume") return t.size() == 1;
   if (cmd == "setting") return t.size() == 3;
   return false;

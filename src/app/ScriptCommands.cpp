@@ -67,6 +67,10 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
       {"hold", "NAME N | NAME down|up", 2, 2, &S::HoldCommand,
        "a named input button held for N frames, or down / up from now on with no frame run",
        "hold NAME N | hold NAME down|up"},
+      {"pad", "BUTTON down|up", 2, 2, &S::PadCommand,
+       "a game controller's button (a, b, start, dpup, ...) goes down or up, one frame"},
+      {"pad-axis", "AXIS VALUE", 2, 2, &S::PadAxisCommand,
+       "a game controller's axis (leftx, lefty, ...) moves to VALUE (-1 to 1, y down; 0 at rest), one frame"},
       {"pause", "", 0, 0, &S::PauseCommand, "the app goes to the background", kPauseUsage},
       {"resume", "", 0, 0, &S::PauseCommand, "the app comes back from the background", kPauseUsage},
       {"dump", "[FILE]", 0, 1, &S::DumpCommand, "the state as JSON, to standard output or FILE"},
@@ -199,6 +203,26 @@ int ScriptRunner::HoldCommand(const Call& call) {
   engine_.input.buttonsHeld.insert(name);
   Frames(n);
   engine_.input.buttonsHeld.erase(name);
+  return 0;
+}
+
+int ScriptRunner::PadCommand(const Call& call) {
+  const std::string& how = call.arg(1);
+  if (how == "down")
+    engine_.input.PadDown(call.arg(0));
+  else if (how == "up")
+    engine_.input.PadUp(call.arg(0));
+  else
+    return Usage(call);
+  Frames(1);
+  return 0;
+}
+
+int ScriptRunner::PadAxisCommand(const Call& call) {
+  float value;
+  if (!ParseFloat(call.arg(1), value) || value < -1 || value > 1) return Usage(call);
+  engine_.input.PadAxis(call.arg(0), value);
+  Frames(1);
   return 0;
 }
 

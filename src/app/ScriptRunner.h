@@ -82,6 +82,8 @@ class ScriptRunner {
   int ClickCommand(const Call& call);
   int KeyCommand(const Call& call);
   int HoldCommand(const Call& call);
+  int PadCommand(const Call& call);
+  int PadAxisCommand(const Call& call);
   int PauseCommand(const Call& call);
   int DumpCommand(const Call& call);
   int ExpectCommand(const Call& call);

@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
 constexpr Color kDisabledTint{0.55f, 0.55f, 0.55f, 0.6f};
+constexpr Color kFocusColour{1, 1, 1, 1};
+constexpr Color kHeldColour{1.f, 0.8f, 0.1f, 1};  // what the focused control holds
+constexpr float kRingMargin = 6;                  // pixels outside the control
 
 struct WorldSprite {
   int order;
@@ -86,6 +89,14 @@ DrawList BuildDrawList(const Engine& engine) {
       if (cmd.color.a > 0) list.commands.push_back(std::move(cmd));
     }
   });
+  if (auto ring = engine.focus.Ring(engine)) {
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Ring;
+    cmd.dest = {ring->area.x - kRingMargin, ring->area.y - kRingMargin, ring->area.w + 2 * kRingMargin,
+                ring->area.h + 2 * kRingMargin};
+    cmd.color = ring->held ? kHeldColour : kFocusColour;
+    list.commands.push_back(std::move(cmd));
+  }
   return list;
 }
 

@@ -10,9 +10,10 @@ namespace engine {
 
 class Engine;
 
-// One thing to draw, in screen pixels of the logical 720 × 1280 screen.
+// One thing to draw, in screen pixels of the logical 720 × 1280 screen. A ring is the focus's:
+// a band of `color` edged in black around `dest`, clear on any background.
 struct DrawCommand {
-  enum class Kind { Picture, Text };
+  enum class Kind { Picture, Text, Ring };
   Kind kind = Kind::Picture;
   std::string picture;
   Rect dest;           // before rotation, which turns about the centre
@@ -32,7 +33,8 @@ struct DrawList {
 };
 
 // The frame as it should look: world sprites through the main camera by sorting order, then the
-// canvases on top. Buttons show their pressed and disabled looks as tints of their image.
+// canvases on top, and the focus ring over everything while it shows. Buttons show their pressed
+// and disabled looks as tints of their image.
 DrawList BuildDrawList(const Engine& engine);
 
 }  // namespace engine

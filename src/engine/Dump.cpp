@@ -25,6 +25,20 @@ Json StateDump(Engine& engine, bool consume) {
   else
     common.Null("camera");
 
+  // What the keyboard's and controllers' focus is on, and the ring a player sees.
+  common.Object("focus", [&] {
+    GameObject* on = engine.focus.focused();
+    common("shown", engine.focus.shown());
+    if (on)
+      common("on", on->name);
+    else
+      common.Null("on");
+    if (auto ring = engine.focus.Ring(engine))
+      common("ring", std::vector<float>{ring->area.x, ring->area.y, ring->area.w, ring->area.h})("held", ring->held);
+    else
+      common.Null("ring");
+  });
+
   Json objects = Json::array();
   std::map<std::string, std::vector<Json>> sections;
   std::vector<std::string> order;

@@ -120,6 +120,7 @@ void Engine::Frame(float realSeconds) {
 
   FlushPendingAwake();
   RunFixedSteps();
+  focus.Step(*this);
   DispatchPointer();
   FlushPendingAwake();
   StartAll();
@@ -130,6 +131,7 @@ void Engine::Frame(float realSeconds) {
   FlushPendingAwake();
   AdvanceAnimatorsAndSounds();
   ProcessRemovalsAndScenes();
+  focus.EndFrame(input);
   input.EndFrame();
 }
 

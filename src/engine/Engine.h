@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/Focus.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Input.h"
@@ -63,6 +64,7 @@ class Engine {
   Settings settings;
   Log log;
   InputState input;
+  Focus focus;
   AudioMixer* audioMixer = nullptr;  // none when headless
   Display* display = nullptr;        // none when headless
   WriteFaults writeFaults;           // how the writes of the data folder's files went
@@ -129,6 +131,8 @@ class Engine {
   bool IsOnCanvas(const GameObject& object) const;
   // The object that the pointer would touch at a screen point: UI first, then the world.
   GameObject* PointerTargetAt(Vector2 screen) const;
+  // The UI element alone that would take the pointer there; null where the world would.
+  GameObject* CanvasTargetAt(Vector2 screen) const;
 
   // Sound operations played, for the state dump.
   void RecordSound(std::string operation);

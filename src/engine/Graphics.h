@@ -107,6 +107,9 @@ class Button : public Component {
   void AddListener(std::function<void()> fn) { onClick.push_back(std::move(fn)); }
   void Click() const;
   bool pressed = false;  // held down by the pointer right now
+  // Closes its panel, or opens and closes the battle menu: Escape and a controller's B press it
+  // while the focus could reach it.
+  bool backButton = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -17,6 +18,12 @@ struct InputState {
   bool secondaryPressed = false;
   std::set<std::string> keysPressed;  // this frame: "space", "escape", ...
   std::set<std::string> buttonsHeld;  // named buttons: "Jump"
+  // Game controllers, all of them as one: SDL's names of the buttons ("a", "b", "start",
+  // "dpup", ...) and of the axes ("leftx", "lefty", ...), an axis from -1 to 1 (y down), and
+  // absent while at rest.
+  std::set<std::string> padPressed;  // went down this frame
+  std::set<std::string> padHeld;
+  std::map<std::string, float> padAxes;
 
   void Press(Vector2 at) {
     pointer = at;
@@ -28,6 +35,21 @@ struct InputState {
     pointerReleased = true;
   }
   void Move(Vector2 at) { pointer = at; }
+  void PadDown(const std::string& button) {
+    padHeld.insert(button);
+    padPressed.insert(button);
+  }
+  void PadUp(const std::string& button) { padHeld.erase(button); }
+  void PadAxis(const std::string& axis, float value) {
+    if (value == 0)
+      padAxes.erase(axis);
+    else
+      padAxes[axis] = value;
+  }
+  float GetPadAxis(const std::string& axis) const {
+    auto it = padAxes.find(axis);
+    return it == padAxes.end() ? 0.f : it->second;
+  }
 
   bool GetMouseButtonDown(int button) const { return button == 0 ? pointerPressed : secondaryPressed; }
   bool GetMouseButtonUp(int button) const { return button == 0 && pointerReleased; }
@@ -39,6 +61,7 @@ struct InputState {
   void EndFrame() {
     pointerPressed = pointerReleased = secondaryPressed = false;
     keysPressed.clear();
+    padPressed.clear();
   }
 };
 

@@ -61,7 +61,7 @@ bool Engine::IsOnCanvas(const GameObject& object) const {
   return root->GetComponent<Canvas>() != nullptr;
 }
 
-GameObject* Engine::PointerTargetAt(Vector2 screen) const {
+GameObject* Engine::CanvasTargetAt(Vector2 screen) const {
   GameObject* top = nullptr;
   Vector2 canvasPoint = ScreenToCanvas(screen);
   ForEachCanvasObject(*this, [&](GameObject& o) {
@@ -78,9 +78,12 @@ GameObject* Engine::PointerTargetAt(Vector2 screen) const {
     // passes its press to the button.
     for (GameObject* o = top; o; o = o->transform.parent())
       if (HasPointerHandler(*o)) return o;
-    return top;
   }
+  return top;
+}
 
+GameObject* Engine::PointerTargetAt(Vector2 screen) const {
+  if (GameObject* ui = CanvasTargetAt(screen)) return ui;
   Vector2 world = ScreenToWorld(screen);
   GameObject* best = nullptr;
   int bestOrder = 0;

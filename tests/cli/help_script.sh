@@ -6,7 +6,7 @@ rm -rf "$work" && mkdir -p "$work"
 "$binary" --help-script > "$work/help.txt"
 status=$?
 [ "$status" -eq 0 ] || { echo "--help-script exited $status" >&2; exit 1; }
-commands="scene setting frames seconds press release move tap swipe click key hold pause resume dump expect screenshot"
+commands="scene setting frames seconds press release move tap swipe click key hold pad pad-axis pause resume dump expect screenshot"
 for command in $commands; do
   [ "$(grep -cE "^$command( [^ ].*)?  +[^ ]" "$work/help.txt")" -eq 1 ] ||
     { echo "--help-script does not list $command once, with its help" >&2; cat "$work/help.txt" >&2; exit 1; }

@@ -35,6 +35,21 @@ SDL_Event Key(Uint32 type, SDL_Keycode key) {
   e.key.keysym.sym = key;
   return e;
 }
+SDL_Event PadButton(Uint32 type, SDL_JoystickID pad, SDL_GameControllerButton button) {
+  SDL_Event e{};
+  e.type = type;
+  e.cbutton.which = pad;
+  e.cbutton.button = static_cast<Uint8>(button);
+  return e;
+}
+SDL_Event PadAxis(SDL_JoystickID pad, SDL_GameControllerAxis axis, Sint16 value) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.which = pad;
+  e.caxis.axis = static_cast<Uint8>(axis);
+  e.caxis.value = value;
+  return e;
+}
 SDL_Event Window(Uint8 event) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
@@ -140,6 +155,55 @@ TEST(WindowFocusTest, BehindAnotherWindowGameTimeHoldsWithNoPauseAndTheClockSpee
   EXPECT_THAT(live.journal, ::testing::Not(::testing::Contains("pause")));
   EXPECT_GE(afterHold, 0);
   EXPECT_LT(afterHold, sdl::SdlPlatform::maxFrameSeconds / 2) << "the time held counted as the next frame's";
+}
+
+TEST(WindowRecordingTest, KeysAndTwoControllersAreRecordedAsTheyPlay) {
+  replaytest::ProbedEngine live;
+  std::string error;
+  auto platform = sdl::SdlPlatform::Open(live.engine.log, error);
+  ASSERT_TRUE(platform) << error;
+  std::ostringstream text, err;
+  {
+    app::Recorder recorder(text, "session.txt", app::RecordingStart{"Probe", 1, "", "en", {}, {}}, live.engine.log,
+                           err);
+    sdl::WindowedHooks hooks;
+    app::RecordWindowedSession(recorder, live.engine, *platform, hooks);
+    const std::map<uint64_t, std::vector<SDL_Event>> events = {
+        {1, {Key(SDL_KEYDOWN, SDLK_DOWN), Key(SDL_KEYUP, SDLK_DOWN), Key(SDL_KEYDOWN, SDLK_RETURN)}},
+        // The second controller's A while the first holds it is no second press; a stick that
+        // trembles inside its dead zone changes nothing.
+        {4,
+         {PadButton(SDL_CONTROLLERBUTTONDOWN, 7, SDL_CONTROLLER_BUTTON_A),
+          PadButton(SDL_CONTROLLERBUTTONDOWN, 9, SDL_CONTROLLER_BUTTON_A), PadAxis(9, SDL_CONTROLLER_AXIS_LEFTX, 2000),
+          PadAxis(9, SDL_CONTROLLER_AXIS_LEFTX, -32768)}},
+        {6,
+         {PadButton(SDL_CONTROLLERBUTTONUP, 7, SDL_CONTROLLER_BUTTON_A), PadAxis(9, SDL_CONTROLLER_AXIS_LEFTX, 16000),
+          PadButton(SDL_CONTROLLERBUTTONUP, 9, SDL_CONTROLLER_BUTTON_A)}},
+        {9, {Key(SDL_KEYDOWN, SDLK_KP_ENTER)}},
+        {11, {}},
+    };
+    auto push = [&](uint64_t frame) {
+      auto it = events.find(frame);
+      if (it == events.end()) return;
+      for (SDL_Event e : it->second) SDL_PushEvent(&e);
+      if (frame == events.rbegin()->first) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+      }
+    };
+    push(1);
+    hooks.afterFrame = [&] { push(live.engine.clock.frameCount + 1); };
+    sdl::RunWindowed(live.engine, *platform, hooks);
+  }
+  EXPECT_EQ(err.str(), "");
+  std::string recorded = text.str();
+  for (const char* line : {"key down\n", "key return\n", "pad a down\n", "pad-axis leftx -1\n", "pad-axis leftx 0.5\n",
+                           "pad a up\n", "key \"keypad enter\"\n"})
+    EXPECT_NE(recorded.find(line), std::string::npos) << line << " in\n" << recorded;
+  EXPECT_EQ(recorded.find("pad a down\npad a down"), std::string::npos) << recorded;
+  EXPECT_EQ(replaytest::Replay(recorded), live.journal);
+  live.engine.Quit();
 }
 
 // These tests open SDL's real video and event back ends, whose system libraries keep a few

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "platform/sdl/InputMapper.h"
 
 namespace {
@@ -38,6 +41,30 @@ SDL_Event Key(Uint32 type, SDL_Keycode key, bool repeat = false) {
   e.type = type;
   e.key.keysym.sym = key;
   e.key.repeat = repeat;
+  return e;
+}
+
+SDL_Event PadButton(Uint32 type, SDL_JoystickID pad, SDL_GameControllerButton button) {
+  SDL_Event e{};
+  e.type = type;
+  e.cbutton.which = pad;
+  e.cbutton.button = static_cast<Uint8>(button);
+  return e;
+}
+
+SDL_Event PadAxis(SDL_JoystickID pad, SDL_GameControllerAxis axis, Sint16 value) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.which = pad;
+  e.caxis.axis = static_cast<Uint8>(axis);
+  e.caxis.value = value;
+  return e;
+}
+
+SDL_Event PadRemoved(SDL_JoystickID pad) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERDEVICEREMOVED;
+  e.cdevice.which = pad;
   return e;
 }
 
@@ -121,4 +148,37 @@ TEST_F(InputMapperTest, LosingFocusLetsGoOfEverything) {
   EXPECT_FALSE(input.GetButton("Jump"));
   Apply(Finger(SDL_FINGERDOWN, 0.5f, 0.5f));
   EXPECT_TRUE(input.pointerPressed) << "the pointer is free again";
+}
+
+TEST_F(InputMapperTest, SeveralControllersPlayAsOne) {
+  Apply(PadButton(SDL_CONTROLLERBUTTONDOWN, 1, SDL_CONTROLLER_BUTTON_A));
+  EXPECT_EQ(input.padPressed, std::set<std::string>{"a"});
+  input.EndFrame();
+  // A second controller's A while the first holds it: no second press, and held until both let go.
+  Apply(PadButton(SDL_CONTROLLERBUTTONDOWN, 2, SDL_CONTROLLER_BUTTON_A));
+  EXPECT_TRUE(input.padPressed.empty());
+  Apply(PadButton(SDL_CONTROLLERBUTTONUP, 1, SDL_CONTROLLER_BUTTON_A));
+  EXPECT_EQ(input.padHeld, std::set<std::string>{"a"});
+  Apply(PadButton(SDL_CONTROLLERBUTTONUP, 2, SDL_CONTROLLER_BUTTON_A));
+  EXPECT_TRUE(input.padHeld.empty());
+  // An axis reads the controller pushed furthest; one unplugged lets go of all it held.
+  Apply(PadAxis(1, SDL_CONTROLLER_AXIS_LEFTX, 16000));
+  Apply(PadAxis(2, SDL_CONTROLLER_AXIS_LEFTX, -32768));
+  EXPECT_EQ(input.GetPadAxis("leftx"), -1);
+  Apply(PadButton(SDL_CONTROLLERBUTTONDOWN, 2, SDL_CONTROLLER_BUTTON_START));
+  Apply(PadRemoved(2));
+  EXPECT_EQ(input.GetPadAxis("leftx"), 0.5f);
+  EXPECT_TRUE(input.padHeld.empty());
+  mapper.ReleaseAll(input);
+  EXPECT_TRUE(input.padAxes.empty());
+}
+
+TEST_F(InputMapperTest, AStickAtRestOrTremblingChangesNothing) {
+  struct Case {
+    Sint16 raw;
+    float value;
+  };
+  for (Case c : {Case{0, 0}, Case{8000, 0}, Case{-8000, 0}, Case{9000, 0.3f}, Case{32767, 1}, Case{-32768, -1},
+                 Case{-16000, -0.5f}})
+    EXPECT_EQ(sdl::InputMapper::AxisValue(c.raw), c.value) << c.raw;
 }

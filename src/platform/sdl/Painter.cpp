@@ -118,6 +118,8 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
     const auto& cmd = frame.commands[command_];
     if (cmd.kind == engine::DrawCommand::Kind::Text)
       DrawText(cmd, view);
+    else if (cmd.kind == engine::DrawCommand::Kind::Ring)
+      DrawRing(cmd, view);
     else
       DrawPicture(cmd, view);
   }
@@ -565,6 +567,29 @@ void Painter::MakeMissingWithTexts() {
     MakeMissing(0);
   }
   for (NewText& t : texts) texts_.emplace(std::move(t.lettering.key), t.surface ? Keep(t.surface, false) : Image{});
+}
+
+void Painter::DrawRing(const engine::DrawCommand& cmd, const Viewport& view) {
+  // Black, the colour, black again, from the outside in, so the ring shows on light and dark.
+  struct Band {
+    float inset, width;  // logical pixels
+    SDL_Color colour;
+  };
+  const Band bands[] = {{0, 3, {0, 0, 0, 255}}, {3, 6, Tint(cmd.color)}, {9, 2, {0, 0, 0, 255}}};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const Band& band : bands) {
+    engine::Rect r{cmd.dest.x + band.inset, cmd.dest.y + band.inset, cmd.dest.w - 2 * band.inset,
+                   cmd.dest.h - 2 * band.inset};
+    SDL_FRect o = ToSdl(view.ToOutput(r));
+    float t = std::max(1.f, band.width * view.scale);
+    const SDL_FRect sides[] = {{o.x, o.y, o.w, t},
+                               {o.x, o.y + o.h - t, o.w, t},
+                               {o.x, o.y + t, t, o.h - 2 * t},
+                               {o.x + o.w - t, o.y + t, t, o.h - 2 * t}};
+    SDL_SetRenderDrawColor(renderer_, band.colour.r, band.colour.g, band.colour.b, band.colour.a);
+    SDL_RenderFillRectsF(renderer_, sides, 4);
+  }
+  queued_ = true;
 }
 
 void Painter::DrawText(const engine::DrawCommand& cmd, const Viewport& view) {

@@ -104,6 +104,7 @@ class Painter {
   void DrawPicture(const engine::DrawCommand& cmd, const Viewport& view);
   void DrawRadial(SDL_Texture* texture, const engine::DrawCommand& cmd, const SDL_FRect& dest, SDL_Color tint);
   void DrawText(const engine::DrawCommand& cmd, const Viewport& view);
+  void DrawRing(const engine::DrawCommand& cmd, const Viewport& view);
   void ForgetUnused(std::unordered_map<std::string, Image>& cache, size_t kept);
 
   SDL_Renderer* renderer_;

@@ -32,7 +32,11 @@ bool ChangesInput(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:
-    case SDL_KEYUP: return true;
+    case SDL_KEYUP:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERDEVICEREMOVED: return true;
     case SDL_KEYDOWN: return e.key.keysym.sym != SDLK_F11;
     // The focus coming back keeps its place behind a loss that waits, as the hold between them.
     case SDL_WINDOWEVENT:
@@ -121,7 +125,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(engine::Log& log, std::string& er
 }
 
 SdlPlatform::SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, engine::Log& log)
-    : window_(window), renderer_(renderer), audio_(SdlAudio::Open(log)) {
+    : window_(window), renderer_(renderer), audio_(SdlAudio::Open(log)), log_(log) {
+  // Game controllers, with the mapping database that SDL carries (and SDL_GAMECONTROLLERCONFIG);
+  // the game plays without them when they cannot be read.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    log_.Write(std::string("game controllers not read: ") + SDL_GetError());
   SDL_RendererInfo info;
   Painter::SurfaceSource target;
   if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
@@ -133,6 +141,8 @@ SdlPlatform::SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, engine::Log
 }
 
 SdlPlatform::~SdlPlatform() {
+  for (auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   audio_.reset();
   painter_.reset();
   if (shot_) SDL_DestroyTexture(shot_);
@@ -211,6 +221,11 @@ engine::Platform::Events SdlPlatform::Poll(engine::InputState& input) {
         else
           mapper_.Apply(e, input, geometry_);
         break;
+      case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        mapper_.Apply(e, input, geometry_);
+        CloseController(e.cdevice.which);
+        break;
       default: mapper_.Apply(e, input, geometry_); break;
     }
   }
@@ -219,6 +234,28 @@ engine::Platform::Events SdlPlatform::Poll(engine::InputState& input) {
   if (holdsTime_ && !holds) frameStart_ = SDL_GetPerformanceCounter();  // time held is no game time
   holdsTime_ = holds;
   return events;
+}
+
+void SdlPlatform::OpenController(int deviceIndex) {
+  SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+  if (!controller) {
+    log_.Write(std::string("game controller not opened: ") + SDL_GetError());
+    return;
+  }
+  SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+  if (!controllers_.emplace(id, controller).second) {
+    SDL_GameControllerClose(controller);  // already open: SDL tells of the ones present at start twice
+    return;
+  }
+  const char* name = SDL_GameControllerName(controller);
+  log_.Write(std::string("game controller: ") + (name ? name : "unnamed"));
+}
+
+void SdlPlatform::CloseController(SDL_JoystickID id) {
+  auto it = controllers_.find(id);
+  if (it == controllers_.end()) return;
+  SDL_GameControllerClose(it->second);
+  controllers_.erase(it);
 }
 
 bool SdlPlatform::NextEvent(SDL_Event& e, const engine::InputState& input, std::deque<SDL_Event>& earlier) {

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,8 @@
 namespace sdl {
 
 // The desktop (and phone) back end: a resizable portrait window that letterboxes the logical
-// screen, mouse, touch and keys, SDL_mixer sound, and the app's trips to the background.
+// screen, mouse, touch, keys and game controllers (hot-plugged, any number), SDL_mixer sound, and the app's trips to
+// the background.
 class SdlPlatform : public engine::Platform, public engine::Display {
  public:
   // Null, with the reason in `error`, when no window can be opened. The window opens at `wanted`,
@@ -63,6 +65,9 @@ class SdlPlatform : public engine::Platform, public engine::Display {
   void UpdateGeometry();
   void NoteWindowedBox();
   bool NextEvent(SDL_Event& event, const engine::InputState& input, std::deque<SDL_Event>& earlier);
+  // A controller plugged in (SDL's device index), or gone (its instance id).
+  void OpenController(int deviceIndex);
+  void CloseController(SDL_JoystickID id);
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
@@ -80,6 +85,8 @@ class SdlPlatform : public engine::Platform, public engine::Display {
   Uint64 frameStart_ = 0;
   InputGate gate_;
   std::deque<SDL_Event> waiting_;
+  std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+  engine::Log& log_;
 };
 
 }  // namespace sdl

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
+#include "game/board/BoardCursor.h"
 #include "game/board/CameraScalar.h"
 #include "game/board/FindMatches.h"
 #include "game/board/HitManger.h"
@@ -78,6 +79,7 @@ void AddLevelBoard(engine::Scene& scene, const GameConfig& config, const BoardSc
   auto& boardObject = scene.CreateObject("Board");
   boardObject.tag = game::tag::kBoard;
   auto& board = boardObject.AddComponent<game::_Board>();
+  boardObject.AddComponent<game::BoardCursor>();
   board.world = read.world;
   board.levelKind = values.kind;
   board.level = values.level;

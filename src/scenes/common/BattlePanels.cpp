@@ -20,8 +20,8 @@ void AddMenu(engine::Scene& scene, engine::GameObject& canvas, game::Tutorial& t
   auto& shade = Shade(scene, canvas, "MenuPanel");
   auto& window = ui::Panel(scene, shade, "Window", "panel", {0, 0}, {600, 760});
   ui::LocalLabel(scene, window, "menu.title", {0, 270}, {500, 70}, 46);
-  ui::TextButton(scene, window, "Tutorial.MenuPanelQuit", "menu.resume", {0, 160}, {420, 96},
-                 ui::Call(tutorial, &T::MenuPanelQuit));
+  ui::Back(ui::TextButton(scene, window, "Tutorial.MenuPanelQuit", "menu.resume", {0, 160}, {420, 96},
+                          ui::Call(tutorial, &T::MenuPanelQuit)));
   auto& sound = ui::Button(scene, window, "Tutorial.SoundContrill", "button", {0, 45}, {420, 96},
                            ui::Call(tutorial, &T::SoundContrill));
   ui::Picture(scene, sound, "SoundIcon", "icon/sound", {-160, 0}, {60, 60});
@@ -50,8 +50,8 @@ void AddInfo(engine::Scene& scene, engine::GameObject& canvas, game::Tutorial& t
     ui::Picture(scene, window, line.key + std::string("Picture"), line.picture, {-225, line.y}, {84, 84});
     ui::LocalLabel(scene, window, line.key, {40, line.y}, {400, 130}, 28, ui::kInk, engine::TextAlign::Left);
   }
-  ui::TextButton(scene, window, "Tutorial.InfoPanelQuit", "common.close", {0, -280}, {300, 90},
-                 ui::Call(tutorial, &game::Tutorial::InfoPanelQuit));
+  ui::Back(ui::TextButton(scene, window, "Tutorial.InfoPanelQuit", "common.close", {0, -280}, {300, 90},
+                          ui::Call(tutorial, &game::Tutorial::InfoPanelQuit)));
   tutorial.infoPanel = &shade;
 }
 
@@ -60,8 +60,8 @@ void AddInfo(engine::Scene& scene, engine::GameObject& canvas, game::Tutorial& t
 void AddBattlePanels(engine::Scene& scene, game::Tutorial& tutorial) {
   // Above the board and its counters, beneath the start and result panels.
   auto& canvas = ui::Canvas(scene, "TutorialMenuCanvas", 8);
-  ui::Button(scene, canvas, "Tutorial.MenuPanel", "icon/menu", {-310, 410}, {76, 76},
-             ui::Call(tutorial, &game::Tutorial::MenuPanel));
+  ui::Back(ui::Button(scene, canvas, "Tutorial.MenuPanel", "icon/menu", {-310, 410}, {76, 76},
+                      ui::Call(tutorial, &game::Tutorial::MenuPanel)));
   ui::Button(scene, canvas, "Tutorial.InfoPanel", "icon/info", {310, 410}, {76, 76},
              ui::Call(tutorial, &game::Tutorial::InfoPanel));
   AddMenu(scene, canvas, tutorial);

@@ -57,6 +57,11 @@ engine::GameObject& Button(engine::Scene& scene, engine::GameObject& parent, con
   return object;
 }
 
+engine::GameObject& Back(engine::GameObject& button) {
+  button.GetComponent<engine::Button>()->backButton = true;
+  return button;
+}
+
 engine::GameObject& TextButton(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                                const std::string& key, engine::Vector2 position, engine::Vector2 size,
                                std::function<void()> onClick, int fontSize) {

@@ -49,6 +49,9 @@ engine::GameObject& TextButton(engine::Scene& scene, engine::GameObject& parent,
                                const std::string& key, engine::Vector2 position, engine::Vector2 size,
                                std::function<void()> onClick, int fontSize = 34);
 
+// Marks a button as the one Escape and a controller's B press (Button::backButton).
+engine::GameObject& Back(engine::GameObject& button);
+
 // A listener that calls `op` on `behaviour` while it exists.
 template <class T, class... Args>
 std::function<void()> Call(T& behaviour, void (T::*op)(Args...), Args... args) {

@@ -67,8 +67,8 @@ void AddSettingsPanel(engine::Scene& scene) {
   settings.fullscreenText = &ui::Label(scene, fullscreen, "FullscreenValue", {0, 0}, {176, 68}, 32, ui::kLight);
 
   LanguageButtons(scene, window, settings, -130);
-  ui::TextButton(scene, window, "SettingsPanel.Close", "common.close", {0, -375}, {300, 86},
-                 ui::Call(settings, &SettingsPanel::Close));
+  ui::Back(ui::TextButton(scene, window, "SettingsPanel.Close", "common.close", {0, -375}, {300, 86},
+                          ui::Call(settings, &SettingsPanel::Close)));
   veil.SetActive(false);
 
   // Beside the hub's armour and attack, clear of its buttons and of the tutorial's panel.

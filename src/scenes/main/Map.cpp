@@ -40,8 +40,8 @@ game::ConfurmPanel& AddConfurmPanel(engine::Scene& scene) {
   panel.highScoreText = &ui::Label(scene, window, "HighScoreText", {150, -45}, {140, 50}, 34);
   ui::TextButton(scene, window, "ConfurmPanel.PlayOne", "confirm.play", {-120, -180}, {220, 92},
                  ui::Call(panel, &game::ConfurmPanel::PlayOne));
-  ui::TextButton(scene, window, "ConfurmPanel.Cancle", "confirm.cancel", {120, -180}, {220, 92},
-                 ui::Call(panel, &game::ConfurmPanel::Cancle));
+  ui::Back(ui::TextButton(scene, window, "ConfurmPanel.Cancle", "confirm.cancel", {120, -180}, {220, 92},
+                          ui::Call(panel, &game::ConfurmPanel::Cancle)));
   shade.SetActive(false);
   return panel;
 }
@@ -70,7 +70,7 @@ void BuildMap(engine::Scene& scene) {
   auto& map = ui::Panel(scene, canvas, "BattlePanel", "background/map", {0, 0}, {720, 1280});
   auto& heading = ui::Panel(scene, map, "Heading", "panel/dark", {0, 575}, {560, 84});
   ui::LocalLabel(scene, heading, "map.title", {0, 0}, {520, 70}, 36, ui::kLight);
-  ui::Button(scene, map, "MainScene.BattleOut", "icon/close", {310, 575}, {80, 80}, {});
+  ui::Back(ui::Button(scene, map, "MainScene.BattleOut", "icon/close", {310, 575}, {80, 80}, {}));
   for (int level = 1; level <= kMapLevels; ++level) AddLevelButton(scene, map, level, confurm.gameObject());
   map.SetActive(false);
 }

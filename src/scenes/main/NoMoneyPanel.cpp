@@ -42,8 +42,8 @@ void BuildNoMoney(engine::Scene& scene) {
   ui::Label(scene, window, "NoMoneyText", {0, 60}, {520, 150}, 32);
   ui::TextButton(scene, window, "NoMoney.NoMoneyOut", "nomoney.video", {0, -90}, {420, 96},
                  ui::Call(noMoney, &game::NoMoney::NoMoneyOut));
-  ui::TextButton(scene, window, "NoMoney.NoMoneyExit", "common.close", {0, -200}, {300, 86},
-                 ui::Call(noMoney, &game::NoMoney::NoMoneyExit));
+  ui::Back(ui::TextButton(scene, window, "NoMoney.NoMoneyExit", "common.close", {0, -200}, {300, 86},
+                          ui::Call(noMoney, &game::NoMoney::NoMoneyExit)));
   shade.SetActive(false);
 }
 

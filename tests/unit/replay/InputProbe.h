@@ -27,6 +27,9 @@ class InputProbe : public engine::Behaviour {
          << (in.pointerReleased ? " released" : "") << (in.secondaryPressed ? " secondary" : "");
     for (const auto& k : in.keysPressed) line << " key:" << k;
     for (const auto& b : in.buttonsHeld) line << " button:" << b;
+    for (const auto& b : in.padPressed) line << " pad-pressed:" << b;
+    for (const auto& b : in.padHeld) line << " pad:" << b;
+    for (const auto& [axis, value] : in.padAxes) line << " " << axis << "=" << value;
     for (const auto& [key, value] : engine().settings.All()) line << " " << key << "=" << value;
     journal_.push_back(line.str());
   }

@@ -40,7 +40,11 @@ TEST(RecordingTest, TheStartBlockReadsBackAsWritten) {
   start.files["settings.json"] = "{\"Current Level\": 3}";
   auto recording = [&] {
     std::string error;
-    auto parsed = app::ParseRecording(Text(start, "frames 2\npress 1.5 2 screen\n# a note\n\nhold Jump down\n"), error);
+    auto parsed = app::ParseRecording(
+        Text(start,
+             "frames 2\npress 1.5 2 screen\n# a note\n\nhold Jump down\nkey \"keypad enter\"\npad a down\n"
+             "pad-axis leftx -0.7\npad a up\n"),
+        error);
     EXPECT_TRUE(parsed) << error;
     return parsed;
   }();
@@ -78,6 +82,8 @@ TEST(RecordingTest, AnythingTheRecorderDoesNotWriteIsRefused) {
       {kArgs + "screenshot /tmp/x.png\n", "not a recorded command"},
       {kArgs + "press 1 2\n", "not a recorded command"},
       {kArgs + "hold Jump 30\n", "not a recorded command"},
+      {kArgs + "pad a 30\n", "not a recorded command"},
+      {kArgs + "pad-axis leftx\n", "not a recorded command"},
       {kArgs + "key \"space\n", "unclosed quote"},
       {kArgs + "setting Full\xffscreen 1\n", "a setting key that is not UTF-8 text"},
   };
