@@ -79,4 +79,9 @@ Picture Canvas::Finish() const {
   return pic;
 }
 
+template void Canvas::Fill(const Inflated<Circle>&, const Solid&, float, float, Blend);
+template void Canvas::Fill(const Ellipse&, const Solid&, float, float, Blend);
+template void Canvas::Fill(const Capsule&, const Solid&, float, float, Blend);
+template void Canvas::Fill(const Circle&, const Radial&, float, float, Blend);
+
 }  // namespace art

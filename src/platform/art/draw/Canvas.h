@@ -125,6 +125,13 @@ class Canvas {
   std::vector<Rgba> px_;
 };
 
+// Fills that many pictures make, compiled once, in Canvas.cpp: glows round circles, plain
+// ellipses and capsules, and radial discs.
+extern template void Canvas::Fill(const Inflated<Circle>&, const Solid&, float, float, Blend);
+extern template void Canvas::Fill(const Ellipse&, const Solid&, float, float, Blend);
+extern template void Canvas::Fill(const Capsule&, const Solid&, float, float, Blend);
+extern template void Canvas::Fill(const Circle&, const Radial&, float, float, Blend);
+
 inline float Coverage(float d, float feather) {
   if (feather <= 1) return Clamp01(0.5f - d / feather);
   return Smoothstep(feather / 2, -feather / 2, d);

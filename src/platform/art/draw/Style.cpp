@@ -17,6 +17,15 @@ Ramp Steel() {
 
 Ramp Marble() { return {{0, Hex(0xFBF8F2)}, {0.6f, Hex(0xEAE3D6)}, {1, Hex(0xCFC5B4)}}; }
 
+template void DrawToken(Canvas&, const Circle&, const Look&);
+template void DrawToken(Canvas&, const Ellipse&, const Look&);
+template void DrawToken(Canvas&, const RoundBox&, const Look&);
+template void DrawToken(Canvas&, const Capsule&, const Look&);
+template void DrawToken(Canvas&, const Polygon&, const Look&);
+template void DrawToken(Canvas&, const Inflated<Polygon>&, const Look&);
+template void DrawToken(Canvas&, const Union<Capsule, Capsule>&, const Look&);
+template void DrawToken(Canvas&, const AnyOf<Capsule>&, const Look&);
+
 void DrawSparkle(Canvas& c, Vec2 at, float size, Rgba colour) {
   const Polygon star = Star(at, 4, size, size * 0.18f);
   DrawGlow(c, Circle{at, size * 0.25f}, colour, size * 0.9f, 0.6f);

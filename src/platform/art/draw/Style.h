@@ -83,6 +83,16 @@ void DrawGlow(Canvas& c, const S& s, Rgba colour, float radius, float strength =
   c.Fill(Inflate(s, radius * 0.3f), colour, radius * c.view.scale, strength, Blend::Add);
 }
 
+// The tokens of the plain shapes, which many pictures draw, are compiled once, in Style.cpp.
+extern template void DrawToken(Canvas&, const Circle&, const Look&);
+extern template void DrawToken(Canvas&, const Ellipse&, const Look&);
+extern template void DrawToken(Canvas&, const RoundBox&, const Look&);
+extern template void DrawToken(Canvas&, const Capsule&, const Look&);
+extern template void DrawToken(Canvas&, const Polygon&, const Look&);
+extern template void DrawToken(Canvas&, const Inflated<Polygon>&, const Look&);
+extern template void DrawToken(Canvas&, const Union<Capsule, Capsule>&, const Look&);
+extern template void DrawToken(Canvas&, const AnyOf<Capsule>&, const Look&);
+
 // A four-pointed twinkle.
 void DrawSparkle(Canvas& c, Vec2 at, float size, Rgba colour);
 
