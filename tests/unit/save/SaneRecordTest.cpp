@@ -88,7 +88,7 @@ TEST(MakeSane, LeavesEveryRecordTheGameCanWriteAsItIs) {
   }
 }
 
-// The values as a player's file holds them: loaded sane, with a line for each, and the
+// A runaway file's values as a player's file holds them: loaded sane, with a line for each, and the
 // file on disk is only rewritten by the next save.
 TEST(SaveFileLoad, AnImpossibleRecordLoadsSaneAndASaneOneSavesBackByteForByte) {
   savetest::TempFolder folder;
