@@ -332,6 +332,12 @@ def journey(game):
     if d["SaveData"]["isActive"][1] is not True:
         raise Failed("the save record does not open level 2")
     d = game.click("MainScene.BattleGet", shown("LevelButton.ConfurmPanel(2)"), "the map again")
+    level_two_open(game, d)
+
+
+def level_two_open(game, d):
+    """The end of a first session: on the map in dump d, level 2's button is open; and once the
+    game has quit, the save on disk opens level 2 and no further."""
     game.screenshot("map-level-2")
     second = d["LevelButton"][1]
     if not (second["isActive"] and second["interactable"] and second["levelText"] == "2"):
@@ -343,14 +349,16 @@ def journey(game):
         raise Failed("the save on disk does not open level 2 alone: %s" % (saved.stdout[:200] + saved.stderr))
 
 
-def main():
+def run(play, what):
+    """Plays `play(game)` in a fresh game from the command line's program, png checker and
+    folder; on a fault, prints it with the game's last log lines. The exit status."""
     exe, png_check, out = sys.argv[1:4]
     subprocess.run(["rm", "-rf", out], check=True)
     os.makedirs(out)
     game = Game(exe, png_check, out)
     try:
         game.start()
-        journey(game)
+        play(game)
     except Failed as fault:
         game.close()
         with open(os.path.join(out, "log.txt")) as log:
@@ -359,9 +367,9 @@ def main():
         return 1
     finally:
         game.close()
-    print("journey passed in %.1f s, %d screenshots" % (time.monotonic() - game.started, game.shots))
+    print("%s passed in %.1f s, %d screenshots" % (what, time.monotonic() - game.started, game.shots))
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(journey, "journey"))

@@ -9,14 +9,11 @@ move the focus ring to the button wanted and Return presses it; on the board the
 cell cursor, Return lifts a piece and an arrow swaps it. The driver reads where the focus is from
 the state dump, as a player reads the ring on the screen.
 """
-import json
-import os
-import subprocess
 import sys
 import time
 
-from journey import (SCREEN_H, SCREEN_W, WAIT, BATTLE, Failed, Game, best_swap, board_state, scene, settled, shown,
-                     xdotool)
+from journey import (SCREEN_H, SCREEN_W, BATTLE, Failed, best_swap, board_state, level_two_open, run, scene,
+                     settled, shown, xdotool)
 
 MAX_STEPS = 40  # arrow presses to reach one control
 
@@ -147,36 +144,8 @@ def journey(game):
     if d["SaveData"]["isActive"][1] is not True:
         raise Failed("the save record does not open level 2")
     d = press(game, "MainScene.BattleGet", shown("LevelButton.ConfurmPanel(2)"), "the map again")
-    game.screenshot("map-level-2")
-    second = d["LevelButton"][1]
-    if not (second["isActive"] and second["interactable"] and second["levelText"] == "2"):
-        raise Failed("level 2's button is not open on the map: %s" % second)
-    game.quit()
-    saved = subprocess.run([game.exe, "save", "dump", os.path.join(game.data, "vardel.dat")],
-                           capture_output=True, text=True, timeout=WAIT)
-    if saved.returncode != 0 or json.loads(saved.stdout)["isActive"][:3] != [True, True, False]:
-        raise Failed("the save on disk does not open level 2 alone: %s" % (saved.stdout[:200] + saved.stderr))
-
-
-def main():
-    exe, png_check, out = sys.argv[1:4]
-    subprocess.run(["rm", "-rf", out], check=True)
-    os.makedirs(out)
-    game = Game(exe, png_check, out)
-    try:
-        game.start()
-        journey(game)
-    except Failed as fault:
-        game.close()
-        with open(os.path.join(out, "log.txt")) as log:
-            sys.stderr.write("the game's last log lines:\n" + "".join(log.readlines()[-15:]))
-        print("FAILED: %s (see %s)" % (fault, out), file=sys.stderr)
-        return 1
-    finally:
-        game.close()
-    print("keyboard journey passed in %.1f s, %d screenshots" % (time.monotonic() - game.started, game.shots))
-    return 0
+    level_two_open(game, d)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(journey, "keyboard journey"))
