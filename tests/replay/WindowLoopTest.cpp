@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "app/RecordWindow.h"
+#include "sdl/SdlEvents.h"
 #include "unit/replay/InputProbe.h"
 
 // The window's loop recording a session on SDL's dummy video driver (set for these tests), with
 // events pushed as the system sends them, several to a frame.
 namespace {
+
+using sdltest::Key;
+using sdltest::PadAxis;
+using sdltest::PadButton;
 
 SDL_Event Button(Uint32 type, int x, int y) {
   SDL_Event e{};
@@ -27,27 +32,6 @@ SDL_Event Motion(int x, int y) {
   e.type = SDL_MOUSEMOTION;
   e.motion.x = x;
   e.motion.y = y;
-  return e;
-}
-SDL_Event Key(Uint32 type, SDL_Keycode key) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.keysym.sym = key;
-  return e;
-}
-SDL_Event PadButton(Uint32 type, SDL_JoystickID pad, SDL_GameControllerButton button) {
-  SDL_Event e{};
-  e.type = type;
-  e.cbutton.which = pad;
-  e.cbutton.button = static_cast<Uint8>(button);
-  return e;
-}
-SDL_Event PadAxis(SDL_JoystickID pad, SDL_GameControllerAxis axis, Sint16 value) {
-  SDL_Event e{};
-  e.type = SDL_CONTROLLERAXISMOTION;
-  e.caxis.which = pad;
-  e.caxis.axis = static_cast<Uint8>(axis);
-  e.caxis.value = value;
   return e;
 }
 SDL_Event Window(Uint8 event) {

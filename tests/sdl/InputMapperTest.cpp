@@ -3,9 +3,14 @@
 #include <set>
 #include <string>
 
+#include "SdlEvents.h"
 #include "platform/sdl/InputMapper.h"
 
 namespace {
+
+using sdltest::Key;
+using sdltest::PadAxis;
+using sdltest::PadButton;
 
 // A window at half the logical size, so window coordinates double on the logical screen.
 sdl::WindowGeometry HalfSizeWindow() {
@@ -33,31 +38,6 @@ SDL_Event Finger(Uint32 type, float x, float y, SDL_FingerID finger = 1, SDL_Tou
   e.tfinger.fingerId = finger;
   e.tfinger.x = x;
   e.tfinger.y = y;
-  return e;
-}
-
-SDL_Event Key(Uint32 type, SDL_Keycode key, bool repeat = false) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.keysym.sym = key;
-  e.key.repeat = repeat;
-  return e;
-}
-
-SDL_Event PadButton(Uint32 type, SDL_JoystickID pad, SDL_GameControllerButton button) {
-  SDL_Event e{};
-  e.type = type;
-  e.cbutton.which = pad;
-  e.cbutton.button = static_cast<Uint8>(button);
-  return e;
-}
-
-SDL_Event PadAxis(SDL_JoystickID pad, SDL_GameControllerAxis axis, Sint16 value) {
-  SDL_Event e{};
-  e.type = SDL_CONTROLLERAXISMOTION;
-  e.caxis.which = pad;
-  e.caxis.axis = static_cast<Uint8>(axis);
-  e.caxis.value = value;
   return e;
 }
 

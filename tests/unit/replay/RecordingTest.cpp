@@ -79,7 +79,7 @@ TEST(RecordingTest, AnythingTheRecorderDoesNotWriteIsRefused) {
       {kArgs + "#! exit: 1\n", "unknown start line"},
       {kArgs + "frames 1\n#! file: vardel.dat Zm9v\n", "start lines after the commands"},
       {kArgs + "dump /home/player/.profile\n", "not a recorded command"},
-      {kArgs + "screenshot /tmp/x.png\n", "not a recorded command"},
+      {kArgs + "screenshot x.png\n", "not a recorded command"},
       {kArgs + "press 1 2\n", "not a recorded command"},
       {kArgs + "hold Jump 30\n", "not a recorded command"},
       {kArgs + "pad a 30\n", "not a recorded command"},
