@@ -19,5 +19,7 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+# Waits for another apt run (an unattended upgrade, a second setup) instead of failing at once.
+wait=(-o DPkg::Lock::Timeout=600)
+$sudo apt-get "${wait[@]}" update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get "${wait[@]}" install -y --no-install-recommends "${missing[@]}"

@@ -10,7 +10,7 @@ for way in keys pointer; do
   "$game" save from-json "$scenarios/../battle/saves/ares_kunay_6.json" "$work/$way/vardel.dat"
   "$game" --headless --shuffle-sequences --seed 1 --data-dir "$work/$way" --scene hello \
     --world tests/worlds/battle/five_throws.json --dump-file "$work/$way.json" \
-    --script "$scenarios/cursor_swap_$way.txt"
+    --screenshot-dir "$work/$way-shots" --script "$scenarios/cursor_swap_$way.txt"
 done
 python3 - "$work/keys.json" "$work/pointer.json" <<'PY'
 import json, sys
