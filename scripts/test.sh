@@ -7,18 +7,26 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
 export OF_WERROR=ON
+# OF_DISCARD_BUILDS=1 (CI's small disks) removes each build tree once its checks are done.
+done_with() {
+  if [ "${OF_DISCARD_BUILDS:-0}" = 1 ]; then rm -rf "$@"; fi
+}
 # The readers' fuzz targets first, so that the test suites' summary closes the run.
 bash scripts/fuzz.sh 30
+done_with build-fuzz
 echo "== the game built with clang"
 bash scripts/build.sh clang
+done_with build-clang
 echo "== the Debian package"
 package=$(mktemp -d)
 trap 'rm -rf "$package"' EXIT
 bash scripts/package.sh "$package"
 bash tests/package/installed.sh "$package"/olympus-forge_*.deb
+done_with build-package
 for flavour in plain asan; do
   bash scripts/build.sh "$flavour"
   dir=build; [ "$flavour" = asan ] && dir=build-asan
   echo "== tests ($flavour)"
   ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 900
+  done_with "$dir"
 done

@@ -19,7 +19,8 @@ for bad in "icon 8 $work/small.png" "icon 48x $work/odd.png" "icon 48" "picture 
   [ $? -eq 2 ] || fail "art $bad is not refused as a usage error"
 done
 
-cp "$binary" "$work/bin/olympus-forge"
+# A link where it can be: the sanitizer build's program weighs 150 MB.
+ln -f "$binary" "$work/bin/olympus-forge" 2> /dev/null || cp "$binary" "$work/bin/olympus-forge"
 lone=$work/bin/olympus-forge
 (cd / && env -u OLYMPUS_FORGE_DATA "$lone" levels check) > /dev/null 2> "$work/levels.err"
 [ $? -eq 1 ] || fail "levels check without data does not fail"
