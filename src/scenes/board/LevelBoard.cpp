@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
+#include "game/localisation/LocalizationUIText.h"
 #include "game/board/BoardCursor.h"
 #include "game/board/CameraScalar.h"
 #include "game/board/FindMatches.h"
@@ -49,7 +50,7 @@ void ShowFault(engine::Scene& scene, const std::vector<std::string>& faults, con
   auto& label = scene.CreateObject("Label", &back);
   label.AddComponent<engine::RectTransform>().size = {300, 90};
   auto& caption = label.AddComponent<engine::Text>();
-  caption.text = "Back";
+  label.AddComponent<game::LocalizationUIText>().key = "common.back";
   caption.fontSize = 34;
 }
 
