@@ -24,32 +24,44 @@ std::optional<Rect> ScreenRect(const GameObject& o) {
 
 bool Drawn(const Image* image) { return image && image->enabled && !image->sprite.empty() && image->color.a > 0; }
 
+bool FullScreen(const Rect& r);
+
 bool Hides(const Image* image, const Rect& r) {
-  return Drawn(image) && image->raycastTarget && image->color.a >= kHidingAlpha && r.x <= 0 && r.y <= 0 &&
-         r.x + r.w >= Engine::screenWidth && r.y + r.h >= Engine::screenHeight;
+  return Drawn(image) && image->raycastTarget && image->color.a >= kHidingAlpha && FullScreen(r);
 }
 
-std::optional<Rect> FrameOf(const GameObject& o) {
-  for (const GameObject* up = o.transform.parent(); up; up = up->transform.parent()) {
-    const GameObject& owner = *up;
-    if (Drawn(owner.GetComponent<Image>()))
-      if (auto r = ScreenRect(owner); r && !Hides(owner.GetComponent<Image>(), *r)) return r;
-  }
-  return std::nullopt;
+bool FullScreen(const Rect& r) {
+  return r.x <= 0 && r.y <= 0 && r.x + r.w >= Engine::screenWidth && r.y + r.h >= Engine::screenHeight;
+}
+
+// The smallest picture beneath the text that holds its centre: the button, box or bar it is on.
+std::optional<Rect> FrameOf(const Rect& box, const std::vector<Rect>& beneath) {
+  const float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+  std::optional<Rect> frame;
+  for (const Rect& r : beneath)
+    if (cx >= r.x && cx <= r.x + r.w && cy >= r.y && cy <= r.y + r.h && (!frame || r.w * r.h < frame->w * frame->h))
+      frame = r;
+  return frame;
 }
 
 }  // namespace
 
 std::vector<ShownText> ShownTexts(const Engine& engine) {
   std::vector<ShownText> shown;
+  std::vector<Rect> pictures;  // drawn so far and not hidden, the whole screen's backdrops aside
   ForEachCanvasObject(engine, [&](GameObject& o) {
     auto r = ScreenRect(o);
     if (!r) return;
-    if (Hides(o.GetComponent<Image>(), *r)) shown.clear();
+    const auto* image = o.GetComponent<Image>();
+    if (Hides(image, *r)) {
+      shown.clear();
+      pictures.clear();
+    }
+    if (Drawn(image) && !FullScreen(*r)) pictures.push_back(*r);
     const auto* text = o.GetComponent<Text>();
     if (!text || !text->enabled || text->text.empty() || text->color.a <= 0) return;
     int fontSize = static_cast<int>(static_cast<float>(text->fontSize) * std::abs(o.transform.lossyScale().y));
-    shown.push_back({&o, text->text, *r, FrameOf(o), fontSize, text->alignment});
+    shown.push_back({&o, text->text, *r, FrameOf(*r, pictures), fontSize, text->alignment});
   });
   return shown;
 }

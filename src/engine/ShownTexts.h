@@ -13,7 +13,8 @@ class Engine;
 class GameObject;
 
 // A text control as the player reads it: in screen pixels of the logical 720 × 1280 screen, with
-// the box of the nearest picture it sits on (its button, panel or frame), when there is one.
+// the box of the smallest picture beneath it that holds its centre (its button, panel or bar),
+// when there is one.
 struct ShownText {
   const GameObject* object;
   std::string text;

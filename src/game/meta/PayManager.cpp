@@ -1,5 +1,5 @@
-#include "game/localisation/Phrase.h"
 #include "game/meta/PayManager.h"
+#include "game/localisation/Phrase.h"
 
 #include "engine/Fields.h"
 #include "game/meta/ShownText.h"

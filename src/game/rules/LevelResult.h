@@ -22,7 +22,7 @@ class LevelResult : public engine::Behaviour {
  public:
   engine::ObjectHandle winPanel;
   engine::ObjectHandle losePanel;
-  engine::ObjectHandle starsRow;                // shown in god battles only
+  engine::ObjectHandle starsRow;                  // shown in god battles only
   std::vector<engine::Ref<engine::Image>> stars;  // gold, hidden until filled
   engine::Ref<engine::Text> pointsText;
   engine::ObjectHandle rewardRow;  // shown in the levels that pay a reward

@@ -33,7 +33,7 @@ void VolumeRow(engine::Scene& scene, engine::GameObject& window, SettingsPanel& 
 void LanguageButtons(engine::Scene& scene, engine::GameObject& window, SettingsPanel& settings, float y) {
   ui::LocalLabel(scene, window, "settings.language", {-120, y + 58}, {300, 50}, 34, ui::kInk, engine::TextAlign::Left);
   // Each language is named in itself, so that a player lost in a foreign menu finds his own.
-  const char* names[game::kLanguageChoices] = {nullptr,   "English", "Русский", "Українська",
+  const char* names[game::kLanguageChoices] = {nullptr,   "English",  "Русский", "Українська",
                                                "Deutsch", "Français", "Español"};
   constexpr float kColumn = 200, kRow = 80;
   const engine::Vector2 size{190, 72};

@@ -8,9 +8,9 @@
 
 namespace {
 
-const char* const kEffects[] = {"destroyNoise", "attHero",    "menuDown", "svipe", "sovpadSword",
-                                "sovpadShell",  "sovpadNeon", "molot",    "coin",  "enemyatt",
-                                "save",         "male",       "famale",   "star1", "star2",
+const char* const kEffects[] = {"destroyNoise", "attHero",    "menuDown", "svipe",  "sovpadSword",
+                                "sovpadShell",  "sovpadNeon", "molot",    "coin",   "enemyatt",
+                                "save",         "male",       "famale",   "star1",  "star2",
                                 "star3",        "combo2",     "combo3",   "combo4", "combo5"};
 const char* const kMusic[] = {"menuSound", "fightSound"};
 

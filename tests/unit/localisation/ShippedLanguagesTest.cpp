@@ -35,9 +35,8 @@ TEST(ShippedLanguagesTest, EachDeviceLanguageGetsItsOwnFileAndEveryKeyTheGameAsk
     std::string lang;
     int id;
     std::string on;
-  } cases[] = {{"en", 0, "Sound: on"},  {"ru", 1, "Звук: вкл."},    {"uk", 2, "Звук: увімк."},
-               {"de", 3, "Ton: an"},    {"fr", 4, "Son : activé"}, {"es", 5, "Sonido: sí"},
-               {"it", 0, "Sound: on"}};
+  } cases[] = {{"en", 0, "Sound: on"},    {"ru", 1, "Звук: вкл."}, {"uk", 2, "Звук: увімк."}, {"de", 3, "Ton: an"},
+               {"fr", 4, "Son : activé"}, {"es", 5, "Sonido: sí"}, {"it", 0, "Sound: on"}};
   for (const auto& c : cases) {
     engine::Engine engine{engine::EngineOptions{1, {}, true}};
     auto& manager = StartScene(engine, c.lang);

@@ -11,11 +11,12 @@ TEST(StarsTest, TheShareOfHitPointsKeptGivesOneToThreeStars) {
     float kept, maximum;
     int stars;
   } cases[] = {
-      {100, 100, 3}, {75, 100, 3}, {74.9f, 100, 2}, {40, 100, 2},  {39.9f, 100, 1}, {30, 100, 1},
-      {0, 100, 1},   {-6, 100, 1}, {90, 120, 3},    {89, 120, 2},  {48, 120, 2},    {47, 120, 1},
+      {100, 100, 3}, {75, 100, 3}, {74.9f, 100, 2}, {40, 100, 2}, {39.9f, 100, 1}, {30, 100, 1},
+      {0, 100, 1},   {-6, 100, 1}, {90, 120, 3},    {89, 120, 2}, {48, 120, 2},    {47, 120, 1},
       {150, 100, 3}, {5, 0, 1},    {3, 4, 3},       {1.6f, 4, 2},
   };
-  for (const Case& c : cases) EXPECT_EQ(game::StarsForHitPoints(c.kept, c.maximum), c.stars) << c.kept << "/" << c.maximum;
+  for (const Case& c : cases)
+    EXPECT_EQ(game::StarsForHitPoints(c.kept, c.maximum), c.stars) << c.kept << "/" << c.maximum;
 }
 
 TEST(StarsTest, OnlyABetterCountReplacesTheStoredOne) {

@@ -190,7 +190,8 @@ Clip Famale() { return Cry(0.45f, 360, 270, {900, 1500, 2900}, 0.025f); }
 Clip Chime(float hz) {
   Phase fundamental, overtone;
   return Finish(Render(0.4f, [&](float t) {
-    return (Sine(fundamental.Step(hz, kRate)) + 0.4f * Sine(overtone.Step(hz * 2.76f, kRate))) * Strike(t, 0.003f, 0.12f);
+    return (Sine(fundamental.Step(hz, kRate)) + 0.4f * Sine(overtone.Step(hz * 2.76f, kRate))) *
+           Strike(t, 0.003f, 0.12f);
   }));
 }
 
