@@ -59,6 +59,7 @@ class HephaistosScripts : public engine::Behaviour, public HeroAttacks, public H
   void Fields(engine::FieldVisitor& v) const override;
 
  private:
+  void ShowHit(int amount, bool armour);
   static constexpr float kSuperBoom = 0.5f;  // seconds
   engine::Sequence Att2Co();
 };
