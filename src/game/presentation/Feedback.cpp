@@ -119,6 +119,18 @@ int Feedback::Showing() const {
 void Feedback::Fields(engine::FieldVisitor& v) const {
   v("popups", popups)("callouts", callouts)("flashes", flashes)("shakes", shakes)("lastCombo", lastCombo);
   v("showing", Showing())("shaking", shakeLeft_ > 0);
+  // The texts showing now with their colours, in the pools' order, so that a check reads them.
+  v.Array("live", [&] {
+    for (const Pool* pool : {&popupPool_, &calloutPool_})
+      for (const auto& handle : pool->objects) {
+        const engine::GameObject* o = handle.get();
+        const auto* label = o && o->activeSelf() ? o->GetComponent<engine::Text>() : nullptr;
+        if (label)
+          v.Object(nullptr, [&] {
+            v("text", label->text)("color", engine::Color{label->color.r, label->color.g, label->color.b, 1});
+          });
+      }
+  });
 }
 
 }  // namespace game

@@ -16,11 +16,13 @@ namespace {
 constexpr int kSortingOrder = 6;
 
 engine::Template TextPopup(const char* name, engine::Vector2 size, int fontSize, float lifetime, float rise,
-                           float growth) {
+                           float growth, engine::Color colour = ui::kGold) {
   return {name, [=](engine::Scene& scene) -> engine::GameObject& {
             auto& object = scene.CreateObject(name);
             object.AddComponent<engine::RectTransform>().size = size;
-            object.AddComponent<engine::Text>().fontSize = fontSize;
+            auto& text = object.AddComponent<engine::Text>();
+            text.fontSize = fontSize;
+            text.color = colour;
             auto& fading = object.AddComponent<game::Fading>();
             fading.lifetime = lifetime;
             fading.rise = rise;
