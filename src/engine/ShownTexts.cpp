@@ -34,14 +34,12 @@ bool FullScreen(const Rect& r) {
   return r.x <= 0 && r.y <= 0 && r.x + r.w >= Engine::screenWidth && r.y + r.h >= Engine::screenHeight;
 }
 
-// The smallest picture beneath the text that holds its centre: the button, box or bar it is on.
+// The topmost picture beneath the text that holds its centre: the button, box or bar it is on.
 std::optional<Rect> FrameOf(const Rect& box, const std::vector<Rect>& beneath) {
   const float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
-  std::optional<Rect> frame;
-  for (const Rect& r : beneath)
-    if (cx >= r.x && cx <= r.x + r.w && cy >= r.y && cy <= r.y + r.h && (!frame || r.w * r.h < frame->w * frame->h))
-      frame = r;
-  return frame;
+  for (auto r = beneath.rbegin(); r != beneath.rend(); ++r)
+    if (cx >= r->x && cx <= r->x + r->w && cy >= r->y && cy <= r->y + r->h) return *r;
+  return std::nullopt;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class Engine;
 class GameObject;
 
 // A text control as the player reads it: in screen pixels of the logical 720 × 1280 screen, with
-// the box of the smallest picture beneath it that holds its centre (its button, panel or bar),
+// the box of the topmost picture beneath it that holds its centre (its button, panel or bar),
 // when there is one.
 struct ShownText {
   const GameObject* object;

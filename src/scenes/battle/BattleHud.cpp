@@ -2,6 +2,7 @@
 
 #include "game/battle/FieldsInScene.h"
 #include "game/battle/PresonsManager.h"
+#include "game/localisation/LocalizationUIText.h"
 #include "scenes/battle/BattleParts.h"
 #include "scenes/common/MenuUi.h"
 
@@ -48,7 +49,9 @@ Header AddHeader(engine::Scene& scene, engine::GameObject& canvas, game::Presons
   auto& root = ui::Element(scene, canvas, "BattleHeader", {0, 0}, {720, 160});
   portraits.hero =
       &Picture(ui::Element(scene, root, "HeroPortrait", {-kPortraitX, kHeaderY}, {kPortrait, kPortrait}), "");
-  Label(ui::Element(scene, root, "HeroName", {-kBarsX, kNameY}, {kBarWidth, 30}), "Hephaistos", 24);
+  auto& heroName = ui::Element(scene, root, "HeroName", {-kBarsX, kNameY}, {kBarWidth, 30});
+  Label(heroName, "", 24);
+  heroName.AddComponent<game::LocalizationUIText>().key = "hero.name";
   header.heroBar = &Bar(scene, "HeroBar", root, -kBarsX, kHpY, 28, "bar/hp");
   header.shieldBar = &Bar(scene, "ShieldBar", root, -kBarsX, kArmourY, 22, "bar/armor");
   header.shieldBar->fillAmount = 0;

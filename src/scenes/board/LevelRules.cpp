@@ -63,12 +63,12 @@ engine::GameObject& Row(engine::Scene& scene, const std::string& name, engine::G
 template <class Behaviour, class Operation>
 engine::GameObject& ButtonFor(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float y,
                               Behaviour& target, Operation operation, const std::string& key) {
-  auto& button = ui::Element(scene, parent, name, {0, y}, {280, 100});
+  auto& button = ui::Element(scene, parent, name, {0, y}, {300, 100});
   Picture(button, "button", true);
   button.AddComponent<engine::Button>().AddListener([ref = engine::Ref<Behaviour>(&target), operation] {
     if (ref) (ref.get()->*operation)();
   });
-  LocalLabel(ui::Element(scene, button, "Label", {0, 0}, {256, 88}), key, 40, false);
+  LocalLabel(ui::Element(scene, button, "Label", {0, 0}, {276, 88}), key, 38, false);
   return button;
 }
 
@@ -105,7 +105,7 @@ engine::GameObject& ResultPanel(engine::Scene& scene, const std::string& name, e
   Picture(panel, "panel/dark", true).color.a = 0.5f;
   // Over the start panel's box, which the closing fade brings back.
   Picture(ui::Element(scene, panel, "Box", {0, 60}, {620, 640}), "panel");
-  LocalLabel(ui::Element(scene, panel, "Title", {0, 300}, {540, 80}), titleKey, 56);
+  LocalLabel(ui::Element(scene, panel, "Title", {0, 275}, {500, 80}), titleKey, 56);
   panel.SetActive(false);
   return panel;
 }
@@ -115,7 +115,7 @@ void AddResultLines(engine::Scene& scene, engine::GameObject& youWin, engine::Ga
                     game::LevelResult& result) {
   result.winPanel = &youWin;
   result.losePanel = &tryAgain;
-  auto& stars = ui::Element(scene, youWin, "ResultStars", {0, 195}, {360, 110});
+  auto& stars = ui::Element(scene, youWin, "ResultStars", {0, 170}, {360, 110});
   result.starsRow = &stars;
   for (int i = 0; i < 3; ++i) {
     engine::Vector2 at{static_cast<float>(i - 1) * 115.f, 0};
@@ -124,14 +124,14 @@ void AddResultLines(engine::Scene& scene, engine::GameObject& youWin, engine::Ga
     star.enabled = false;
     result.stars.emplace_back(&star);
   }
-  result.pointsText = &Label(ui::Element(scene, youWin, "ResultPoints", {0, 100}, {540, 56}), "", 36);
-  auto& reward = ui::Element(scene, youWin, "ResultReward", {0, 10}, {540, 100});
+  result.pointsText = &Label(ui::Element(scene, youWin, "ResultPoints", {0, 75}, {500, 56}), "", 36);
+  auto& reward = ui::Element(scene, youWin, "ResultReward", {0, -20}, {500, 100});
   result.rewardRow = &reward;
-  LocalLabel(ui::Element(scene, reward, "RewardTitle", {-110, 0}, {300, 56}), "result.reward", 36);
+  LocalLabel(ui::Element(scene, reward, "RewardTitle", {-100, 0}, {280, 56}), "result.reward", 36);
   result.rewardImage = &Picture(ui::Element(scene, reward, "RewardIcon", {90, 0}, {90, 90}), "item/empty");
-  result.rewardText = &Label(ui::Element(scene, reward, "RewardCount", {195, 0}, {110, 56}), "", 36);
-  result.reasonText = &Label(ui::Element(scene, tryAgain, "ResultReason", {0, 170}, {540, 130}), "", 38);
-  LocalLabel(ui::Element(scene, tryAgain, "ResultHint", {0, 40}, {540, 100}), "result.loseText", 30);
+  result.rewardText = &Label(ui::Element(scene, reward, "RewardCount", {185, 0}, {100, 56}), "", 36);
+  result.reasonText = &Label(ui::Element(scene, tryAgain, "ResultReason", {0, 150}, {500, 120}), "", 38);
+  LocalLabel(ui::Element(scene, tryAgain, "ResultHint", {0, 30}, {500, 100}), "result.loseText", 30);
   auto& chime = result.gameObject().AddComponent<engine::AudioSource>();
   chime.clip = "star1";
   result.starSound = &chime;
@@ -148,10 +148,10 @@ void AddLevelRules(engine::Scene& scene, game::LevelKind kind) {
 
   auto& info = ui::Element(scene, hud, "GameInfo", {0, 540}, {700, 170});
   Picture(info, "panel");
-  auto& movesLable = ui::Element(scene, info, "MovesLable", {-250, 45}, {180, 40});
-  LocalLabel(movesLable, "level.moves", 30);
-  auto& timeLable = ui::Element(scene, info, "TimeLable", {-250, 45}, {180, 40});
-  LocalLabel(timeLable, "level.time", 30);
+  auto& movesLable = ui::Element(scene, info, "MovesLable", {-245, 45}, {200, 40});
+  LocalLabel(movesLable, "level.moves", 28);
+  auto& timeLable = ui::Element(scene, info, "TimeLable", {-245, 45}, {200, 40});
+  LocalLabel(timeLable, "level.time", 28);
   auto& counter = Label(ui::Element(scene, info, "Counter", {-250, -15}, {180, 70}), "", 56);
   auto& goalGame = Row(scene, "GoalGameParent", info, 90, 0);
 
@@ -159,8 +159,8 @@ void AddLevelRules(engine::Scene& scene, game::LevelKind kind) {
   Picture(ui::Element(scene, balance, "Coin", {-80, 0}, {56, 56}), "icon/coin");
   auto& scoreText = Label(ui::Element(scene, balance, "ScoreText", {30, 0}, {180, 70}), "", 40, false);
 
-  auto& matchTut = ui::Element(scene, hud, "MatchTut", {0, -420}, {600, 60});
-  LocalLabel(matchTut, "level.hint", 32, false);
+  auto& matchTut = ui::Element(scene, hud, "MatchTut", {0, -420}, {660, 90});
+  LocalLabel(matchTut, "level.hint", 30, false);
   matchTut.SetActive(false);
 
   auto& goalsObject = scene.CreateObject("GoalManager");

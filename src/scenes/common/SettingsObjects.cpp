@@ -58,20 +58,21 @@ void AddSettingsPanel(engine::Scene& scene) {
   auto& veil = ui::Panel(scene, settings.gameObject(), "SettingsVeil", "panel/dark", {0, 0}, {720, 1280});
   veil.GetComponent<engine::Image>()->color.a = 0.6f;
   settings.panel = &veil;
-  auto& window = ui::Panel(scene, veil, "SettingsWindow", "panel", {0, 0}, {640, 900});
-  ui::LocalLabel(scene, window, "settings.title", {0, 385}, {560, 70}, 46);
+  auto& window = ui::Panel(scene, veil, "SettingsWindow", "panel", {0, 0}, {640, 960});
+  // Below the frame's top border.
+  ui::LocalLabel(scene, window, "settings.title", {0, 405}, {560, 70}, 46);
   VolumeRow(scene, window, settings, "Music", "settings.music", 250, &SettingsPanel::MusicDown, &SettingsPanel::MusicUp,
             settings.musicBar, settings.musicText);
   VolumeRow(scene, window, settings, "Effects", "settings.effects", 105, &SettingsPanel::EffectsDown,
             &SettingsPanel::EffectsUp, settings.effectsBar, settings.effectsText);
 
-  ui::LocalLabel(scene, window, "settings.fullscreen", {-120, -5}, {300, 50}, 34, ui::kInk, engine::TextAlign::Left);
+  ui::LocalLabel(scene, window, "settings.fullscreen", {-110, -5}, {320, 50}, 34, ui::kInk, engine::TextAlign::Left);
   auto& fullscreen = ui::Button(scene, window, "SettingsPanel.ToggleFullscreen", "button", {165, -5}, {200, 80},
                                 ui::Call(settings, &SettingsPanel::ToggleFullscreen));
   settings.fullscreenText = &ui::Label(scene, fullscreen, "FullscreenValue", {0, 0}, {176, 68}, 32, ui::kLight);
 
   LanguageButtons(scene, window, settings, -135);
-  ui::Back(ui::TextButton(scene, window, "SettingsPanel.Close", "common.close", {0, -385}, {300, 80},
+  ui::Back(ui::TextButton(scene, window, "SettingsPanel.Close", "common.close", {0, -395}, {300, 80},
                           ui::Call(settings, &SettingsPanel::Close)));
   veil.SetActive(false);
 
