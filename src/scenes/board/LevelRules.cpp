@@ -155,7 +155,8 @@ void AddLevelRules(engine::Scene& scene, game::LevelKind kind) {
   auto& counter = Label(ui::Element(scene, info, "Counter", {-250, -15}, {180, 70}), "", 56);
   auto& goalGame = Row(scene, "GoalGameParent", info, 90, 0);
 
-  auto& balance = ui::Element(scene, hud, "Score", {230, -560}, {240, 70});
+  // Level with the battle's item slots.
+  auto& balance = ui::Element(scene, hud, "Score", {230, -535}, {240, 70});
   Picture(ui::Element(scene, balance, "Coin", {-80, 0}, {56, 56}), "icon/coin");
   auto& scoreText = Label(ui::Element(scene, balance, "ScoreText", {30, 0}, {180, 70}), "", 40, false);
 
