@@ -52,8 +52,10 @@ void AddLevelFeedback(engine::Scene& scene) {
   auto& canvas = ui::Canvas(scene, "FeedbackCanvas", kSortingOrder);
   auto& feedback = canvas.AddComponent<game::Feedback>();
   feedback.popupParent = &canvas;
-  feedback.popupPrefub = TextPopup("Popup", {110, 40}, 28, 0.8f, 70, 0.15f);
-  feedback.calloutPrefub = TextPopup("ComboCallout", {620, 100}, 64, 0.9f, 40, 0.25f);
+  // Texts rise and fade without growing: a text of a new size each frame would be lettered anew
+  // each frame.
+  feedback.popupPrefub = TextPopup("Popup", {110, 40}, 28, 0.8f, 70, 0);
+  feedback.calloutPrefub = TextPopup("ComboCallout", {620, 100}, 64, 0.9f, 40, 0);
   feedback.flashPrefub = Flash();
   feedback.comboText = [](int step) { return game::Phrase("feedback.combo", step); };
   feedback.shaken = FindInScene(scene, "Backdrop");
