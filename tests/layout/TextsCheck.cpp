@@ -69,7 +69,8 @@ bool HasLetters(const std::string& text) {
 
 // Lives and ambrosia read "X5" in every language: a times sign rather than a letter.
 bool IsCount(const std::string& text) {
-  return text.size() > 1 && text[0] == 'X' && std::all_of(text.begin() + 1, text.end(), ::isdigit);
+  return text.size() > 1 && text[0] == 'X' &&
+         std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::vector<std::string> Words(const std::string& text) {
