@@ -148,6 +148,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path root = argv[1];
+  if (!fs::is_directory(root / "en")) {
+    std::fprintf(stderr, "%s: no English screens in %s/en\n", argv[0], argv[1]);
+    return 2;
+  }
   std::vector<fs::path> screens;
   for (const auto& entry : fs::directory_iterator(root / "en"))
     if (entry.path().extension() == ".json" && !kNotPlayerScreens.count(entry.path().filename().string()))
