@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Pictures every screen of scripts/screenshots.sh and the result panels (a god battle won, a forge
-# level's reward, a level lost by its moves and one lost as Hephaistos falls) in LANG, each with
-# the state dump of its screen: bash tests/layout/screens.sh GAME LANG OUT
+# Pictures every screen of scripts/screenshots.sh, the result panels (a god battle won, a forge
+# level's reward, a level lost by its moves and one lost as Hephaistos falls) and the stand-ins
+# for the phone's leaderboard and advert in LANG, each with the state dump of its screen:
+# bash tests/layout/screens.sh GAME LANG OUT
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -59,4 +60,11 @@ swipe 4 6 left
 frames 560
 screenshot $out/18-lose-fallen.png
 dump $out/18-lose-fallen.json
+SCRIPT
+
+play tests/worlds/rules/stars.json tests/scenarios/battle/saves/ares.json Main <<SCRIPT
+frames 2
+click GooglePlayLeaderboard.ShowLeaderboardsUI
+screenshot $out/19-leaderboard.png
+dump $out/19-leaderboard.json
 SCRIPT
