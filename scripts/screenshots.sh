@@ -2,18 +2,23 @@
 # Pictures every screen of the game, as a new player meets them, into screenshots/ (or the
 # folder given): bash scripts/screenshots.sh [OUT_DIR] [LANG]
 # The pictures are drawn headless by the same painter as the window, from a fresh data folder.
+# With OF_SCREEN_DUMPS=1 each picture has the state dump of its screen beside it (NN-name.json);
+# OF_GAME names another build of the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-screenshots}")
 lang=${2:-en}
-[ -x build/olympus-forge ] || { bash scripts/setup.sh && bash scripts/build.sh plain; }
+binary=${OF_GAME:-./build/olympus-forge}
+[ -x "$binary" ] || { bash scripts/setup.sh && bash scripts/build.sh plain; }
+dumps=
+[ "${OF_SCREEN_DUMPS:-}" = 1 ] && dumps='s|^screenshot \(.*\)\.png$|&\ndump \1.json|'
 rm -rf "$out"
 mkdir -p "$out"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-game=(./build/olympus-forge --headless --seed 1 --data-dir "$data" --lang "$lang")
+game=("$binary" --headless --seed 1 --data-dir "$data" --lang "$lang")
 
-"${game[@]}" --script - <<SCRIPT
+sed "$dumps" <<SCRIPT | "${game[@]}" --script -
 frames 2
 screenshot $out/01-title.png
 click MainScene.PlayOne

@@ -30,3 +30,7 @@ for flavour in plain asan; do
   ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 900
   done_with "$dir"
 done
+# Every screen and result panel in the six languages: no text outside its box or frame, none left
+# in English.
+echo "== texts on every screen"
+bash tests/layout/check.sh build/olympus-forge build/tests/layout/texts_check "$package/screens"

@@ -67,6 +67,9 @@ std::string LanguageCode(game::SystemLanguage language) {
     case game::SystemLanguage::English: return "en";
     case game::SystemLanguage::Russian: return "ru";
     case game::SystemLanguage::Ukrainian: return "uk";
+    case game::SystemLanguage::German: return "de";
+    case game::SystemLanguage::French: return "fr";
+    case game::SystemLanguage::Spanish: return "es";
     case game::SystemLanguage::Unknown: break;
   }
   return "C";

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", dataDir, "persistent data folder");
   cli.add_option("--world", world, "level data instead of the shipped world");
   cli.add_option("--scene", options.firstScene, "first scene");
-  cli.add_option("--lang", options.game.language, "device language override (en, ru, uk)");
+  cli.add_option("--lang", options.game.language, "device language override (en, ru, uk, de, fr, es)");
   cli.add_option("--seed", options.seed, "seed of the random generator")->each([&](const std::string&) {
     options.seeded = true;
   });

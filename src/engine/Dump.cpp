@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/JsonFields.h"
+#include "engine/ShownTexts.h"
 
 namespace engine {
 
@@ -37,6 +38,20 @@ Json StateDump(Engine& engine, bool consume) {
       common("ring", std::vector<float>{ring->area.x, ring->area.y, ring->area.w, ring->area.h})("held", ring->held);
     else
       common.Null("ring");
+  });
+
+  // What the player reads, so that a check can read the same.
+  common.Array("texts", [&] {
+    for (const ShownText& t : ShownTexts(engine))
+      common.Object(nullptr, [&] {
+        common("name", t.object->name)("text", t.text)("fontSize", t.fontSize);
+        common("box", std::vector<float>{t.box.x, t.box.y, t.box.w, t.box.h});
+        if (t.frame)
+          common("frame", std::vector<float>{t.frame->x, t.frame->y, t.frame->w, t.frame->h});
+        else
+          common.Null("frame");
+        common("align", t.align == TextAlign::Left ? "left" : t.align == TextAlign::Right ? "right" : "center");
+      });
   });
 
   Json objects = Json::array();

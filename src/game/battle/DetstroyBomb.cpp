@@ -4,6 +4,7 @@
 #include "engine/Physics.h"
 #include "game/battle/Shot1.h"
 #include "game/names/Tags.h"
+#include "game/presentation/Feedback.h"
 #include "game/presentation/SoundManager.h"
 #include "game/rules/ScoreManager.h"
 
@@ -19,6 +20,11 @@ void DetstroyBomb::OnTriggerEnter2D(engine::Collider2D& other) {
   bool fireball = hit.CompareTag(tag::kFireball);
   if (dying_ || !(fireball || hit.CompareTag(tag::kSuperAtt))) return;
   hpDeamon -= kHitDamage;
+  if (auto* shown = FindObjectOfType<Feedback>()) {
+    constexpr float kAbove = 0.9f;  // world units
+    engine::Vector3 at = gameObject().transform.position();
+    shown->Damage({at.x, at.y + kAbove, at.z}, kHitDamage, false);
+  }
   if (hpDeamon > 0) return;
   if (soundManager) soundManager->Coin();
   if (fireball)

@@ -11,6 +11,7 @@
 #include "game/names/AnimatorParameters.h"
 #include "game/names/Messages.h"
 #include "game/names/Tags.h"
+#include "game/presentation/Feedback.h"
 #include "game/presentation/SoundManager.h"
 #include "game/rules/EndGameManager.h"
 #include "game/save/GameData.h"
@@ -57,16 +58,31 @@ void EnemyGod::TakeHit(bool super) {
   float damage = gameData ? static_cast<float>(gameData->saveData.heroDamage) : 0;
   if (super) damage *= 1.5f;
   if (enemy->armorEnemy > 0) {
+    const float armour = enemy->armorEnemy;
     enemy->armorEnemy -= damage;
     if (saveScripts) saveScripts->Save();
+    ShowHit(std::min(armour, damage), true);
     if (super) return;
     ArmourHit();
-    if (enemy->armorEnemy <= 0) enemy->HP -= std::trunc(-enemy->armorEnemy);
+    if (enemy->armorEnemy <= 0) {
+      enemy->HP -= std::trunc(-enemy->armorEnemy);
+      ShowHit(std::trunc(-enemy->armorEnemy), false);
+    }
   } else if (enemy->HP >= 0) {
     enemy->HP -= damage;
+    ShowHit(damage, false);
     if (!super) HitPointsHit();
   } else if (endGame) {
     endGame->WinGame();
+  }
+}
+
+// Above the god's head, where the fireball struck.
+void EnemyGod::ShowHit(float amount, bool armour) {
+  constexpr float kAbove = 1.2f;  // world units
+  if (auto* shown = FindObjectOfType<Feedback>()) {
+    engine::Vector3 at = gameObject().transform.position();
+    shown->Damage({at.x, at.y + kAbove, at.z}, static_cast<int>(std::lround(amount)), armour);
   }
 }
 

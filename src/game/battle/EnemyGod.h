@@ -60,6 +60,7 @@ class EnemyGod : public engine::Behaviour {
   virtual void HitPointsHit() {}
 
  private:
+  void ShowHit(float amount, bool armour);
   void TakeHit(bool super);
   GodMembers members_;
 };

@@ -13,6 +13,7 @@
 #include "game/names/AnimatorParameters.h"
 #include "game/names/Messages.h"
 #include "game/names/Tags.h"
+#include "game/presentation/Feedback.h"
 #include "game/presentation/SoundManager.h"
 #include "game/rules/EndGameManager.h"
 #include "game/save/GameData.h"
@@ -68,19 +69,35 @@ void HephaistosScripts::HepestTrigger() {
   FieldsInScene* items = fieldsInScene.get();
   if (items && items->saveHero1 >= 1) {
     engine().log.Write("arrackOne");
+    const int shield = items->saveHero1;
     items->saveHero1 -= enemyDmg;
     if (hSaveScript) hSaveScript->Save();
     if (soundManager) soundManager->SaveSound();
+    ShowHit(std::min(shield, enemyDmg), true);
     // What the shield could not hold goes through to the hero.
-    if (items->saveHero1 <= 0) HP -= static_cast<float>(-items->saveHero1);
+    if (items->saveHero1 <= 0) {
+      HP -= static_cast<float>(-items->saveHero1);
+      ShowHit(-items->saveHero1, false);
+    }
   } else if (HP >= 0) {
     engine().log.Write("arrackTwo");
     HP -= static_cast<float>(enemyDmg);
+    ShowHit(enemyDmg, false);
     StartSequence(PulseCo(animatorPers, parameter::kHbobo));
     if (soundManager) soundManager->Male();
   } else if (endGame) {
     endGame->LoseGame();
   }
+}
+
+// Above the hero's head, and every blow shakes the stage.
+void HephaistosScripts::ShowHit(int amount, bool armour) {
+  constexpr float kAbove = 1.2f;  // world units
+  auto* shown = FindObjectOfType<Feedback>();
+  if (!shown || amount <= 0) return;
+  engine::Vector3 at = gameObject().transform.position();
+  shown->Damage({at.x, at.y + kAbove, at.z}, amount, armour);
+  shown->Shake();
 }
 
 void HephaistosScripts::EnemyDamage() {

@@ -7,6 +7,7 @@
 #include "engine/Graphics.h"
 #include "engine/Scene.h"
 #include "game/board/BoardPorts.h"
+#include "game/rules/RulesPorts.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ class _Board;
 
 // The hero of god battles and arenas: his hit points and their bar, the enemy hits that his
 // shield takes first, his attack animations and the fireballs they throw.
-class HephaistosScripts : public engine::Behaviour, public HeroAttacks {
+class HephaistosScripts : public engine::Behaviour, public HeroAttacks, public HeroHealth {
  public:
   engine::Ref<engine::Animator> animatorPers;
   engine::Ref<engine::Animator> superBoom;
@@ -51,10 +52,14 @@ class HephaistosScripts : public engine::Behaviour, public HeroAttacks {
   void EnemyDamage();
   void Fireball();
 
+  float KeptHitPoints() const override { return HP; }
+  float MaxHitPoints() const override { return fillamautHP; }
+
   const char* DumpName() const override { return "HephaistosScripts"; }
   void Fields(engine::FieldVisitor& v) const override;
 
  private:
+  void ShowHit(int amount, bool armour);
   static constexpr float kSuperBoom = 0.5f;  // seconds
   engine::Sequence Att2Co();
 };

@@ -8,6 +8,7 @@
 #include "game/board/Dot.h"
 #include "game/board/PieceKinds.h"
 #include "game/board/_Board.h"
+#include "game/presentation/Feedback.h"
 
 namespace game {
 
@@ -189,6 +190,7 @@ void FindMatches::MakeSword(Dot& piece, float a) {
     piece.MakeRowBomb();
   else
     piece.MakeColumBomb();
+  if (board && board->feedback) board->feedback->SpecialMade(piece.transform().position());
 }
 
 void FindMatches::Fields(engine::FieldVisitor& v) const {

@@ -7,6 +7,7 @@
 #include "game/board/PieceKinds.h"
 #include "game/board/_BackgroundTail.h"
 #include "game/presentation/AniPlay.h"
+#include "game/presentation/Feedback.h"
 #include "game/presentation/SoundManager.h"
 #include "game/save/GameData.h"
 
@@ -36,6 +37,7 @@ void _Board::Start() {
   goalManager = Found<BoardGoals>::Find(engine());
   scoreManager = Found<ScoreDisplay>::Find(engine());
   soundManager = FindObjectOfType<SoundManager>();
+  feedback = FindObjectOfType<Feedback>();
   ThisAnimator1 = FindObjectOfType<AniPlay>();
   hephaistosScripts = Found<HeroAttacks>::Find(engine());
   hephaistosBuster = Found<HeroForge>::Find(engine());

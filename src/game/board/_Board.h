@@ -23,6 +23,7 @@ class Dot;
 class FindMatches;
 class GameData;
 class HitManger;
+class Feedback;
 class SoundManager;
 
 // The match-3 grid of a level scene: its pieces, its obstacle tiles and its state.
@@ -57,6 +58,7 @@ class _Board : public engine::Behaviour {
   int streakValue = 1;
   Found<ScoreDisplay> scoreManager;
   engine::Ref<SoundManager> soundManager;
+  engine::Ref<Feedback> feedback;  // shows only; not in the dump
   Found<BoardGoals> goalManager;
   float refillDelay = 0.5f;  // seconds
   std::vector<int> scoreGoals;

@@ -6,12 +6,14 @@
 #include "game/board/PieceKinds.h"
 #include "game/board/_BackgroundTail.h"
 #include "game/board/_Board.h"
+#include "game/presentation/Feedback.h"
 #include "game/presentation/SoundManager.h"
 #include "game/save/Saturating.h"
 
 namespace game {
 
 void _Board::DestroyMatches() {
+  if (feedback && streakValue >= 2) feedback->Combo(streakValue);
   if (findMatches->currentMatches.size() > 3) CheckToMakeBombs();
   findMatches->currentMatches.clear();
   for (int colum = 0; colum < width; ++colum)
@@ -67,6 +69,7 @@ void _Board::CheckToMakeBombs() {
     chosen->MakeWrappedBomb();
   else
     chosen->MakeColorBomb();
+  if (feedback) feedback->SpecialMade(chosen->transform().position());
 }
 
 void _Board::DestroyMatchesAd(int colum, int row) {
@@ -114,6 +117,7 @@ void _Board::DestroyMatchesAd(int colum, int row) {
   piece->SetEnabled(false);
   Destroy(&piece->gameObject(), 0.5f);
   if (levelManager) levelManager->IncreaseScore(basePieceValue * streakValue);
+  if (feedback) feedback->Points(piece->transform().position(), basePieceValue * streakValue);
   allDots.at(colum, row) = {};
 }
 

@@ -14,6 +14,9 @@ const char* LanguageChoiceName(LanguageChoice choice) {
     case LanguageChoice::English: return "English";
     case LanguageChoice::Russian: return "Russian";
     case LanguageChoice::Ukrainian: return "Ukrainian";
+    case LanguageChoice::German: return "German";
+    case LanguageChoice::French: return "French";
+    case LanguageChoice::Spanish: return "Spanish";
     case LanguageChoice::Device: break;
   }
   return "Device";
@@ -26,6 +29,9 @@ SystemLanguage ChosenLanguage(std::string_view commandLine, const engine::Settin
     case LanguageChoice::English: return SystemLanguage::English;
     case LanguageChoice::Russian: return SystemLanguage::Russian;
     case LanguageChoice::Ukrainian: return SystemLanguage::Ukrainian;
+    case LanguageChoice::German: return SystemLanguage::German;
+    case LanguageChoice::French: return SystemLanguage::French;
+    case LanguageChoice::Spanish: return SystemLanguage::Spanish;
     case LanguageChoice::Device: break;
   }
   return DeviceSystemLanguage("", environment);

@@ -8,9 +8,9 @@
 namespace game {
 
 // The player's choice of menu language, kept as the stored setting "Language".
-enum class LanguageChoice { Device, English, Russian, Ukrainian };
+enum class LanguageChoice { Device, English, Russian, Ukrainian, German, French, Spanish };
 inline constexpr const char* kLanguageSetting = "Language";
-inline constexpr int kLanguageChoices = 4;
+inline constexpr int kLanguageChoices = 7;
 
 // The stored choice; the device's language when absent or unknown.
 LanguageChoice StoredLanguage(const engine::Settings& settings);

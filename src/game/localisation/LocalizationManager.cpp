@@ -13,6 +13,9 @@ int LanguageIdOf(SystemLanguage language) {
   switch (language) {
     case SystemLanguage::Russian: return 1;
     case SystemLanguage::Ukrainian: return 2;
+    case SystemLanguage::German: return 3;
+    case SystemLanguage::French: return 4;
+    case SystemLanguage::Spanish: return 5;
     default: return 0;
   }
 }

@@ -11,6 +11,9 @@ const char* SystemLanguageName(SystemLanguage language) {
     case SystemLanguage::English: return "English";
     case SystemLanguage::Russian: return "Russian";
     case SystemLanguage::Ukrainian: return "Ukrainian";
+    case SystemLanguage::German: return "German";
+    case SystemLanguage::French: return "French";
+    case SystemLanguage::Spanish: return "Spanish";
     case SystemLanguage::Unknown: break;
   }
   return "Unknown";
@@ -22,6 +25,9 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
   if (code == "en") return SystemLanguage::English;
   if (code == "ru") return SystemLanguage::Russian;
   if (code == "uk") return SystemLanguage::Ukrainian;
+  if (code == "de") return SystemLanguage::German;
+  if (code == "fr") return SystemLanguage::French;
+  if (code == "es") return SystemLanguage::Spanish;
   return SystemLanguage::Unknown;
 }
 

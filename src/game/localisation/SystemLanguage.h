@@ -6,7 +6,7 @@
 namespace game {
 
 // The device's system language, as far as the game tells languages apart.
-enum class SystemLanguage { Unknown, English, Russian, Ukrainian };
+enum class SystemLanguage { Unknown, English, Russian, Ukrainian, German, French, Spanish };
 
 const char* SystemLanguageName(SystemLanguage language);
 

@@ -1,4 +1,5 @@
 #include "game/meta/PayManager.h"
+#include "game/localisation/Phrase.h"
 
 #include "engine/Fields.h"
 #include "game/meta/ShownText.h"
@@ -51,7 +52,7 @@ void PayManager::CheckActivePay() {
 
 void PayManager::NeedNextLevel(engine::Text& testText, int needLevel, engine::GameObject& thisGameobj,
                                engine::Text* t1t, engine::Text* t2t, engine::Image* imgTest) {
-  testText.text = "need " + std::to_string(needLevel) + " level";
+  testText.text = Phrase("forge.needLevel", needLevel);
   LookOfButton(thisGameobj, engine::Color{251 / 255.f, 50 / 255.f, 50 / 255.f, 100 / 255.f}, false);
   ShowLabels(t1t, t2t, imgTest, false);
 }

@@ -34,5 +34,7 @@ inline constexpr const char* kSecondTutorial2 = "SecondTutorial2";
 inline constexpr const char* kGetTuturial = "GetTuturial";
 // AniPlay's attack.
 inline constexpr const char* kPersAtt = "PersAtt";
+// The end of the pose that AniPlay's flag raises.
+inline constexpr const char* kPoseEnd = "PoseEnd";
 
 }  // namespace game::message

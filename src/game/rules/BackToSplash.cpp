@@ -10,6 +10,8 @@
 #include "game/names/SceneNames.h"
 #include "game/presentation/SoundManager.h"
 #include "game/rules/GoalManager.h"
+#include "game/rules/LevelResult.h"
+#include "game/rules/Stars.h"
 #include "game/save/GameData.h"
 #include "game/save/Saturating.h"
 #include "game/services/AdvertisementManager.h"
@@ -54,6 +56,7 @@ void BackToSplash::Start() {
   board = FindObjectOfType<_Board>();
   soundManager = FindObjectOfType<SoundManager>();
   goalManager = FindObjectOfType<GoalManager>();
+  levelResult = FindObjectOfType<LevelResult>();
 }
 
 void BackToSplash::ReportScore() {
@@ -73,6 +76,7 @@ void BackToSplash::WinOK() {
   if (gameData) {
     auto& unlocked = gameData->saveData.isActive;
     if (board && Holds(unlocked, board->level + 1)) unlocked[board->level + 1] = true;
+    if (board && levelResult) KeepBetterStars(gameData->saveData.stars, board->level, levelResult->StarsWon());
     gameData->Save();
   }
   engine().LoadScene(scenToLoad);

@@ -9,6 +9,7 @@ namespace game {
 class _Board;
 class GameData;
 class GoalManager;
+class LevelResult;
 class SoundManager;
 
 // The confirm actions of the level's result panels: pay out, unlock, report and leave the level.
@@ -19,6 +20,7 @@ class BackToSplash : public engine::Behaviour {
   engine::Ref<_Board> board;
   engine::Ref<SoundManager> soundManager;
   engine::Ref<GoalManager> goalManager;
+  engine::Ref<LevelResult> levelResult;
 
   void Start() override;
 

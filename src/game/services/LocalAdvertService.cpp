@@ -30,6 +30,9 @@ void LocalAdvertService::Show(const std::string& placement) {
   cardPlacement_ = placement;
   shownAt_ = engine().clock.unscaledTime;
   if (placementText_) placementText_->text = placement;
+  // The card outlives scene changes, so it reads its texts in the language of the moment.
+  if (titleText_) titleText_->text = serviceui::Localised("advert.title", "Advert");
+  if (messageText_) messageText_->text = serviceui::Localised("advert.message", "Forge your legend");
   if (progress_) progress_->fillAmount = 0;
   if (auto* card = card_.get()) card->SetActive(true);
 }
@@ -60,10 +63,10 @@ void LocalAdvertService::BuildScreens(engine::GameObject& canvas) {
   using serviceui::AddText;
   auto& panel = serviceui::AddScreen(canvas, "AdvertCard", {560, 760});
   card_ = panel.transform.parent();
-  AddText(panel, "Title", {0, 240}, {400, 80}, 52).text = "Advert";
+  titleText_ = &AddText(panel, "Title", {0, 240}, {400, 80}, 52);
   auto& placement = AddText(panel, "Placement", {0, 175}, {440, 50}, 30);
   placementText_ = &placement;
-  AddText(panel, "Message", {0, 0}, {480, 200}, 40).text = "Forge your legend";
+  messageText_ = &AddText(panel, "Message", {0, 0}, {480, 200}, 40);
   auto& track = serviceui::AddImage(panel, "ProgressTrack", {0, -240}, {400, 24}, "white");
   track.color = {serviceui::kInk.r, serviceui::kInk.g, serviceui::kInk.b, 0.2f};
   track.raycastTarget = false;

@@ -40,6 +40,8 @@ class LocalAdvertService : public engine::Behaviour {
   double shownAt_ = 0;  // unscaled seconds
   engine::ObjectHandle card_;
   engine::Ref<engine::Text> placementText_;
+  engine::Ref<engine::Text> titleText_;
+  engine::Ref<engine::Text> messageText_;
   engine::Ref<engine::Image> progress_;
 };
 

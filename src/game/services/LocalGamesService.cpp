@@ -58,7 +58,14 @@ void LocalGamesService::ShowLeaderboardUI() {
     scoreTexts_[i]->text = std::to_string(best[i].score);
   }
   if (emptyNote_) emptyNote_->gameObject().SetActive(best.empty());
+  ShowTexts();
   if (auto* screen = screen_.get()) screen->SetActive(true);
+}
+
+// The screen outlives scene changes, so it reads its texts in the language of the moment.
+void LocalGamesService::ShowTexts() {
+  if (titleText_) titleText_->text = serviceui::Localised("hub.leaderboard", "Leaderboard");
+  if (emptyNote_) emptyNote_->text = serviceui::Localised("leaderboard.empty", "No scores yet");
 }
 
 void LocalGamesService::CloseLeaderboardUI() {
@@ -74,10 +81,9 @@ void LocalGamesService::BuildScreens(engine::GameObject& canvas) {
   using serviceui::AddText;
   auto& panel = serviceui::AddScreen(canvas, "LeaderboardScreen", {620, 980});
   screen_ = panel.transform.parent();
-  AddText(panel, "Title", {0, 320}, {440, 80}, 52).text = "Leaderboard";
-  auto& empty = AddText(panel, "NoScores", {}, {540, 60}, 34);
-  empty.text = "No scores yet";
-  emptyNote_ = &empty;
+  titleText_ = &AddText(panel, "Title", {0, 320}, {440, 80}, 52);
+  emptyNote_ = &AddText(panel, "NoScores", {}, {540, 60}, 34);
+  ShowTexts();
   for (size_t i = 0; i < LocalLeaderboard::kMaxEntries; ++i) {
     float y = kRowTop - kRowPitch * static_cast<float>(i);
     auto& stripe =

@@ -38,6 +38,7 @@ class LocalGamesService : public engine::Behaviour {
   void BuildScreens(engine::GameObject& canvas);
 
  private:
+  void ShowTexts();
   void Fail(const std::string& what);
 
   LocalPlayerProfile player_;
@@ -46,6 +47,7 @@ class LocalGamesService : public engine::Behaviour {
   std::string shownLeaderboardId_;
   std::optional<std::int64_t> lastReportedScore_;
   engine::ObjectHandle screen_;
+  engine::Ref<engine::Text> titleText_;
   engine::Ref<engine::Text> emptyNote_;
   std::vector<engine::Ref<engine::Text>> rankTexts_;
   std::vector<engine::Ref<engine::Text>> scoreTexts_;

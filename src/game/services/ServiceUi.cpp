@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "game/localisation/LocalizationManager.h"
 
 namespace game::serviceui {
 
@@ -49,6 +50,11 @@ void AddCloseButton(GameObject& panel, const std::string& name, std::function<vo
   GameObject& button = AddImage(panel, name, corner, {kCloseSize, kCloseSize}, "button").gameObject();
   button.AddComponent<engine::Button>().AddListener(std::move(close));
   AddImage(button, "Icon", {}, {kCloseSize * 0.6f, kCloseSize * 0.6f}, "icon/close").raycastTarget = false;
+}
+
+std::string Localised(const std::string& key, const std::string& english) {
+  const LocalizationManager* manager = LocalizationManager::Instance();
+  return manager ? manager->GetText(key) : english;
 }
 
 }  // namespace game::serviceui

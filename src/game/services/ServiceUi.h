@@ -23,5 +23,7 @@ engine::Text& AddText(engine::GameObject& parent, const std::string& name, engin
                       engine::Vector2 size, int fontSize, engine::TextAlign alignment = engine::TextAlign::Center);
 // A close button in the panel's top right corner, named after the operation it calls.
 void AddCloseButton(engine::GameObject& panel, const std::string& name, std::function<void()> close);
+// The text of `key` in the menu language; `english` where the scene reads no language files.
+std::string Localised(const std::string& key, const std::string& english);
 
 }  // namespace game::serviceui

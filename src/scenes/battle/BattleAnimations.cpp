@@ -14,6 +14,7 @@ constexpr float kThrow = 0.2f;   // the moment the fireball leaves the hand
 constexpr float kStrong = 0.6f;
 constexpr float kBoom = 0.35f;  // the moment the super attack strikes
 constexpr float kHurt = 0.3f;
+constexpr float kRaise = 0.35f;  // the hammer raised at the "Jump" button
 constexpr float kBlow = 0.5f;
 constexpr float kStrike = 0.25f;  // the hammer meets the anvil
 constexpr float kGodAttack = 0.8f;
@@ -53,10 +54,13 @@ std::shared_ptr<const engine::AnimatorController> HeroController() {
   controller->states = {
       Still("Idle", "hero"), Pose("Attack", "hero/attack", kAttack, {{kThrow, game::message::kFireball}}),
       Pose("Strong", "hero/attack", kStrong, {{kThrow, game::message::kFireball}, {kBoom, game::message::kSuperBoom}}),
-      Pose("Hurt", "hero/hurt", kHurt)};
-  Triggered(*controller, "Strong", game::parameter::kAtt2, {"Idle", "Hurt", "Attack"});
-  Triggered(*controller, "Attack", game::parameter::kAtt1, {"Idle", "Hurt"});
-  Triggered(*controller, "Hurt", game::parameter::kHbobo, {"Idle"});
+      Pose("Hurt", "hero/hurt", kHurt),
+      Pose("Raise", "hero/attack", kRaise, {{kRaise * 0.9f, game::message::kPoseEnd}})};
+  // The raised pose throws nothing and gives way to every throw and hurt, so it changes no fight.
+  Triggered(*controller, "Strong", game::parameter::kAtt2, {"Idle", "Hurt", "Attack", "Raise"});
+  Triggered(*controller, "Attack", game::parameter::kAtt1, {"Idle", "Hurt", "Raise"});
+  Triggered(*controller, "Hurt", game::parameter::kHbobo, {"Idle", "Raise"});
+  Triggered(*controller, "Raise", game::parameter::kAtt, {"Idle"});
   return controller;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/battle/FieldsInScene.h"
 #include "game/battle/PresonsManager.h"
+#include "game/localisation/LocalizationUIText.h"
 #include "scenes/battle/BattleParts.h"
 #include "scenes/common/MenuUi.h"
 
@@ -10,12 +11,12 @@ namespace scenes {
 namespace {
 
 // Canvas pixels. The header sits under the largest board (9 rows reach down to -288), the
-// slots beside the balance at the foot of the screen.
-constexpr float kHeaderY = -350;
-constexpr float kPortraitX = 300, kPortrait = 96;
-constexpr float kBarsX = 140, kBarWidth = 200;
-constexpr float kNameY = kHeaderY + 32, kHpY = kHeaderY, kArmourY = kHeaderY - 30;
-constexpr float kSlotsY = -560, kFirstSlotX = -300, kSlot = 90, kSlotStep = 100;
+// slots beside the balance below it, the two sharing the screen's last third evenly.
+constexpr float kHeaderY = -385;
+constexpr float kPortraitX = 290, kPortrait = 120;
+constexpr float kBarsX = 130, kBarWidth = 200;
+constexpr float kNameY = kHeaderY + 38, kHpY = kHeaderY, kArmourY = kHeaderY - 32;
+constexpr float kSlotsY = -535, kFirstSlotX = -290, kSlot = 100, kSlotStep = 112;
 
 engine::Image& Picture(engine::GameObject& object, const std::string& sprite) {
   auto& image = object.AddComponent<engine::Image>();
@@ -48,7 +49,9 @@ Header AddHeader(engine::Scene& scene, engine::GameObject& canvas, game::Presons
   auto& root = ui::Element(scene, canvas, "BattleHeader", {0, 0}, {720, 160});
   portraits.hero =
       &Picture(ui::Element(scene, root, "HeroPortrait", {-kPortraitX, kHeaderY}, {kPortrait, kPortrait}), "");
-  Label(ui::Element(scene, root, "HeroName", {-kBarsX, kNameY}, {kBarWidth, 30}), "Hephaistos", 24);
+  auto& heroName = ui::Element(scene, root, "HeroName", {-kBarsX, kNameY}, {kBarWidth, 34});
+  Label(heroName, "", 26);
+  heroName.AddComponent<game::LocalizationUIText>().key = "hero.name";
   header.heroBar = &Bar(scene, "HeroBar", root, -kBarsX, kHpY, 28, "bar/hp");
   header.shieldBar = &Bar(scene, "ShieldBar", root, -kBarsX, kArmourY, 22, "bar/armor");
   header.shieldBar->fillAmount = 0;
@@ -62,7 +65,7 @@ Header AddHeader(engine::Scene& scene, engine::GameObject& canvas, game::Presons
   }
   portraits.enemy =
       &Picture(ui::Element(scene, root, "EnemyPortrait", {kPortraitX, kHeaderY}, {kPortrait, kPortrait}), "");
-  portraits.enemyTxt = &Label(ui::Element(scene, root, "EnemyName", {kBarsX, kNameY}, {kBarWidth, 30}), "", 24);
+  portraits.enemyTxt = &Label(ui::Element(scene, root, "EnemyName", {kBarsX, kNameY}, {kBarWidth, 34}), "", 26);
   if (gods) {
     header.aresBar = &Bar(scene, "EnemyBar", root, kBarsX, kHpY, 28, "bar/hp");
     header.armorBar = &Bar(scene, "ArmorBar", root, kBarsX, kArmourY, 22, "bar/armor");
@@ -79,7 +82,7 @@ void AddSlots(engine::Scene& scene, engine::GameObject& canvas, game::FieldsInSc
     slot.AddComponent<engine::Button>().AddListener([ref = engine::Ref<game::FieldsInScene>(&slots), i] {
       if (ref) ref->OnItemButton(i);
     });
-    Label(ui::Element(scene, slot, "Count", {28, -28}, {40, 34}), "", 26);
+    Label(ui::Element(scene, slot, "Count", {31, -31}, {40, 34}), "", 26);
     slots.imageForItem[i] = &slot;
   }
 }

@@ -1,3 +1,6 @@
+#include <initializer_list>
+#include <memory>
+
 #include "engine/Animator.h"
 #include "engine/Physics.h"
 #include "game/battle/EnemySelector.h"
@@ -12,6 +15,9 @@
 #include "game/names/AnimatorParameters.h"
 #include "game/names/ObjectNames.h"
 #include "game/names/Tags.h"
+#include "game/presentation/AniPlay.h"
+#include "game/presentation/Animation_seq.h"
+#include "game/presentation/PoseRelease.h"
 #include "scenes/battle/BattleAnimations.h"
 #include "scenes/battle/BattleParts.h"
 
@@ -32,6 +38,7 @@ constexpr engine::Vector2 kBallSize{0.9f, 0.5f};
 constexpr float kBallRadius = 0.25f;
 constexpr float kFlash = 0.3f;  // seconds
 constexpr float kSuperFlash = 0.5f;
+constexpr float kFireFps = 10;
 
 enum Order { kBackdrop = -10, kFigures = 8, kEffects = 9 };
 
@@ -124,6 +131,25 @@ constexpr GodMaker kGodMakers[game::kGodCount] = {
 
 }  // namespace
 
+// Flames that flicker through the three fire frames, all of them drawn with one material, so
+// they burn in step as one fire would.
+void AddFires(engine::Scene& scene, engine::GameObject& stage, const char* name,
+              std::initializer_list<engine::Vector3> places, engine::Vector2 size) {
+  auto material = std::make_shared<engine::Material>();
+  bool first = true;
+  for (const engine::Vector3& at : places) {
+    auto& fire = At(scene, name, stage, at);
+    AddSprite(fire, "fire/0", size, kBackdrop + 1).material = material;
+    // One animation for the material: a second would move it on twice as fast.
+    if (first) {
+      auto& flicker = fire.AddComponent<game::Animation_seq>();
+      flicker.fps = kFireFps;
+      flicker.frames = {"fire/0", "fire/1", "fire/2"};
+    }
+    first = false;
+  }
+}
+
 engine::GameObject& AddStage(engine::Scene& scene, const std::string& backdrop) {
   auto& stage = scene.CreateObject("Stage");
   stage.AddComponent<game::StagePlacement>().floorHeight = kFloorHeight;
@@ -131,6 +157,10 @@ engine::GameObject& AddStage(engine::Scene& scene, const std::string& backdrop) 
   float floorUp = height * (kPictureHeight - kPictureFloor) / kPictureHeight;
   auto& back = At(scene, "Backdrop", stage, {0, height / 2 - floorUp, 0});
   AddSprite(back, backdrop, {kStageWidth, height}, kBackdrop);
+  if (backdrop == "stage/arena")
+    AddFires(scene, stage, "Torch", {{-4.65f, 0.8f, 0}, {4.65f, 0.8f, 0}}, {0.7f, 1.0f});
+  else if (backdrop == "stage/extraction")
+    AddFires(scene, stage, "ForgeFire", {{0.2f, 1.0f, 0}, {1.2f, 1.1f, 0}}, {1.0f, 1.5f});
   return stage;
 }
 
@@ -147,6 +177,9 @@ game::HephaistosScripts& AddHero(engine::Scene& scene, engine::GameObject& stage
   Flash<game::HSaveScript>(scene, "HSaveScript", hero, {0.3f, 0, 0}, "piece/shell", {1.4f, 1.4f},
                            game::parameter::kHsave);
 
+  // "Jump" raises his hammer, as the board's ThisAnimator1 expects of the stage.
+  hero.AddComponent<game::AniPlay>();
+  hero.AddComponent<game::PoseRelease>();
   auto& scripts = hero.AddComponent<game::HephaistosScripts>();
   scripts.superBoom = &AddSuperBoom(scene, stage);
   scripts.target = &target;

@@ -58,7 +58,8 @@ std::shared_ptr<const engine::AnimatorController> PieceController() {
 std::shared_ptr<const engine::AnimatorController> BurstController() {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->defaultState = "burst";
-  controller->states = {{"burst", 0.5f, false, {}, {}, {{0, 1}, {0.5f, 0}}, {{0, 0.6f}, {0.5f, 1.5f}}}};
+  // Bright while the piece fades beneath it, then gone by the time the board removes it.
+  controller->states = {{"burst", 0.5f, false, {}, {}, {{0, 1}, {0.25f, 1}, {0.5f, 0}}, {{0, 0.9f}, {0.5f, 2.2f}}}};
   return controller;
 }
 

@@ -8,6 +8,7 @@
 #include "game/board/HitManger.h"
 #include "game/board/WorldReader.h"
 #include "game/board/_Board.h"
+#include "game/localisation/LocalizationUIText.h"
 #include "game/names/SceneNames.h"
 #include "game/names/Tags.h"
 #include "scenes/board/BoardTemplates.h"
@@ -49,7 +50,7 @@ void ShowFault(engine::Scene& scene, const std::vector<std::string>& faults, con
   auto& label = scene.CreateObject("Label", &back);
   label.AddComponent<engine::RectTransform>().size = {300, 90};
   auto& caption = label.AddComponent<engine::Text>();
-  caption.text = "Back";
+  label.AddComponent<game::LocalizationUIText>().key = "common.back";
   caption.fontSize = 34;
 }
 

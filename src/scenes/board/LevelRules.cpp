@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/Animator.h"
+#include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/Graphics.h"
+#include "game/localisation/LocalizationUIText.h"
 #include "game/names/AnimatorParameters.h"
 #include "game/names/SceneNames.h"
 #include "game/presentation/RowLayout.h"
@@ -15,6 +17,7 @@
 #include "game/rules/FadePanelController.h"
 #include "game/rules/GoalManager.h"
 #include "game/rules/GoalPanel.h"
+#include "game/rules/LevelResult.h"
 #include "game/rules/ScoreManager.h"
 #include "scenes/common/MenuUi.h"
 #include "scenes/common/ServiceObjects.h"
@@ -44,6 +47,13 @@ engine::Text& Label(engine::GameObject& object, const std::string& text, int fon
   return label;
 }
 
+// A label whose text comes from the language files by `key`.
+engine::Text& LocalLabel(engine::GameObject& object, const std::string& key, int fontSize, bool onPanel = true) {
+  auto& label = Label(object, "", fontSize, onPanel);
+  object.AddComponent<game::LocalizationUIText>().key = key;
+  return label;
+}
+
 engine::GameObject& Row(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float x, float y) {
   auto& row = ui::Element(scene, parent, name, {x, y}, {kPanelWidth, kPanelWidth});
   row.AddComponent<game::RowLayout>().spacing = kPanelWidth;
@@ -52,13 +62,13 @@ engine::GameObject& Row(engine::Scene& scene, const std::string& name, engine::G
 
 template <class Behaviour, class Operation>
 engine::GameObject& ButtonFor(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float y,
-                              Behaviour& target, Operation operation, const std::string& caption) {
-  auto& button = ui::Element(scene, parent, name, {0, y}, {280, 100});
+                              Behaviour& target, Operation operation, const std::string& key) {
+  auto& button = ui::Element(scene, parent, name, {0, y}, {300, 100});
   Picture(button, "button", true);
   button.AddComponent<engine::Button>().AddListener([ref = engine::Ref<Behaviour>(&target), operation] {
     if (ref) (ref.get()->*operation)();
   });
-  Label(ui::Element(scene, button, "Label", {0, 0}, {280, 100}), caption, 40, false);
+  LocalLabel(ui::Element(scene, button, "Label", {0, 0}, {276, 88}), key, 38, false);
   return button;
 }
 
@@ -89,15 +99,42 @@ std::shared_ptr<const engine::AnimatorController> PanelController() {
 }
 
 engine::GameObject& ResultPanel(engine::Scene& scene, const std::string& name, engine::GameObject& canvas,
-                                const std::string& title) {
+                                const std::string& titleKey) {
   // Full screen, so that the board beneath takes no more input.
   auto& panel = ui::Element(scene, canvas, name, {0, 0}, {kScreenWidth, kScreenHeight});
   Picture(panel, "panel/dark", true).color.a = 0.5f;
   // Over the start panel's box, which the closing fade brings back.
-  Picture(ui::Element(scene, panel, "Box", {0, 80}, {620, 560}), "panel");
-  Label(ui::Element(scene, panel, "Title", {0, 240}, {560, 80}), title, 56);
+  Picture(ui::Element(scene, panel, "Box", {0, 60}, {620, 640}), "panel");
+  LocalLabel(ui::Element(scene, panel, "Title", {0, 275}, {500, 80}), titleKey, 56);
   panel.SetActive(false);
   return panel;
+}
+
+// The win panel's stars, points and reward, and the lose panel's reason.
+void AddResultLines(engine::Scene& scene, engine::GameObject& youWin, engine::GameObject& tryAgain,
+                    game::LevelResult& result) {
+  result.winPanel = &youWin;
+  result.losePanel = &tryAgain;
+  auto& stars = ui::Element(scene, youWin, "ResultStars", {0, 170}, {360, 110});
+  result.starsRow = &stars;
+  for (int i = 0; i < 3; ++i) {
+    engine::Vector2 at{static_cast<float>(i - 1) * 115.f, 0};
+    Picture(ui::Element(scene, stars, "StarEmpty", at, {100, 100}), "star/empty");
+    auto& star = Picture(ui::Element(scene, stars, "Star", at, {100, 100}), "star");
+    star.enabled = false;
+    result.stars.emplace_back(&star);
+  }
+  result.pointsText = &Label(ui::Element(scene, youWin, "ResultPoints", {0, 75}, {500, 56}), "", 36);
+  auto& reward = ui::Element(scene, youWin, "ResultReward", {0, -20}, {500, 100});
+  result.rewardRow = &reward;
+  LocalLabel(ui::Element(scene, reward, "RewardTitle", {-100, 0}, {280, 56}), "result.reward", 36);
+  result.rewardImage = &Picture(ui::Element(scene, reward, "RewardIcon", {90, 0}, {90, 90}), "item/empty");
+  result.rewardText = &Label(ui::Element(scene, reward, "RewardCount", {185, 0}, {100, 56}), "", 36);
+  result.reasonText = &Label(ui::Element(scene, tryAgain, "ResultReason", {0, 150}, {500, 120}), "", 38);
+  LocalLabel(ui::Element(scene, tryAgain, "ResultHint", {0, 30}, {500, 100}), "result.loseText", 30);
+  auto& chime = result.gameObject().AddComponent<engine::AudioSource>();
+  chime.clip = "star1";
+  result.starSound = &chime;
 }
 
 }  // namespace
@@ -111,19 +148,20 @@ void AddLevelRules(engine::Scene& scene, game::LevelKind kind) {
 
   auto& info = ui::Element(scene, hud, "GameInfo", {0, 540}, {700, 170});
   Picture(info, "panel");
-  auto& movesLable = ui::Element(scene, info, "MovesLable", {-250, 45}, {180, 40});
-  Label(movesLable, "Moves", 30);
-  auto& timeLable = ui::Element(scene, info, "TimeLable", {-250, 45}, {180, 40});
-  Label(timeLable, "Time", 30);
+  auto& movesLable = ui::Element(scene, info, "MovesLable", {-245, 45}, {200, 40});
+  LocalLabel(movesLable, "level.moves", 28);
+  auto& timeLable = ui::Element(scene, info, "TimeLable", {-245, 45}, {200, 40});
+  LocalLabel(timeLable, "level.time", 28);
   auto& counter = Label(ui::Element(scene, info, "Counter", {-250, -15}, {180, 70}), "", 56);
   auto& goalGame = Row(scene, "GoalGameParent", info, 90, 0);
 
-  auto& balance = ui::Element(scene, hud, "Score", {230, -560}, {240, 70});
+  // Level with the battle's item slots.
+  auto& balance = ui::Element(scene, hud, "Score", {230, -535}, {240, 70});
   Picture(ui::Element(scene, balance, "Coin", {-80, 0}, {56, 56}), "icon/coin");
   auto& scoreText = Label(ui::Element(scene, balance, "ScoreText", {30, 0}, {180, 70}), "", 40, false);
 
-  auto& matchTut = ui::Element(scene, hud, "MatchTut", {0, -420}, {600, 60});
-  Label(matchTut, "Swap two pieces to line up three", 32, false);
+  auto& matchTut = ui::Element(scene, hud, "MatchTut", {0, -420}, {660, 90});
+  LocalLabel(matchTut, "level.hint", 30, false);
   matchTut.SetActive(false);
 
   auto& goalsObject = scene.CreateObject("GoalManager");
@@ -152,14 +190,14 @@ void AddLevelRules(engine::Scene& scene, game::LevelKind kind) {
   auto& panelAnim = fadePanel.AddComponent<engine::Animator>();
   panelAnim.controller = controller;
   Picture(ui::Element(scene, fadePanel, "Box", {0, 80}, {600, 520}), "panel");
-  Label(ui::Element(scene, fadePanel, "Title", {0, 260}, {560, 70}), "Goals", 52);
+  LocalLabel(ui::Element(scene, fadePanel, "Title", {0, 260}, {540, 70}), "level.goals", 52);
   goals.goalIntroParent = &Row(scene, "GoalIntroParent", fadePanel, 0, 110);
 
   auto& fadeObject = scene.CreateObject("FadePanelController");
   auto& fade = fadeObject.AddComponent<game::FadePanelController>();
   fade.panelAnim = &panelAnim;
   fade.matchTut = &matchTut;
-  ButtonFor(scene, "FadePanelController.OK", fadePanel, -80, fade, &game::FadePanelController::OK, "OK");
+  ButtonFor(scene, "FadePanelController.OK", fadePanel, -80, fade, &game::FadePanelController::OK, "common.ok");
 
   if (rewards) {
     auto& gameInfo = ui::Element(scene, startCanvas, "GameInfoPanel", {0, -400}, {600, 220});
@@ -167,14 +205,15 @@ void AddLevelRules(engine::Scene& scene, game::LevelKind kind) {
     auto& gameInfoAnim = gameInfo.AddComponent<engine::Animator>();
     gameInfoAnim.controller = controller;
     fade.gameInfoAnim = &gameInfoAnim;
-    Label(ui::Element(scene, gameInfo, "Title", {0, 70}, {560, 50}), "Reward", 40);
+    LocalLabel(ui::Element(scene, gameInfo, "Title", {0, 70}, {540, 50}), "level.rewards", 40);
     goals.winGameParent = &Row(scene, "WinGameParent", gameInfo, 0, -20);
   }
 
   auto& resultCanvas = scene.CreateObject("ResultCanvas");
   resultCanvas.AddComponent<engine::Canvas>().sortingOrder = 20;
-  auto& youWin = ResultPanel(scene, "YouWinPanel", resultCanvas, "You win!");
-  auto& tryAgain = ResultPanel(scene, "TryAgainPanel", resultCanvas, "Try again");
+  auto& youWin = ResultPanel(scene, "YouWinPanel", resultCanvas, "result.win");
+  auto& tryAgain = ResultPanel(scene, "TryAgainPanel", resultCanvas, "result.lose");
+  AddResultLines(scene, youWin, tryAgain, resultCanvas.AddComponent<game::LevelResult>());
 
   auto& endObject = scene.CreateObject("EndGameManager");
   auto& endGame = endObject.AddComponent<game::EndGameManager>();
@@ -191,8 +230,8 @@ void AddLevelRules(engine::Scene& scene, game::LevelKind kind) {
   auto& backObject = scene.CreateObject("BackToSplash");
   auto& back = backObject.AddComponent<game::BackToSplash>();
   back.scenToLoad = game::scene::kMain;
-  ButtonFor(scene, "BackToSplash.WinOK", youWin, -80, back, &game::BackToSplash::WinOK, "OK");
-  ButtonFor(scene, "BackToSplash.LoseOK", tryAgain, -80, back, &game::BackToSplash::LoseOK, "OK");
+  ButtonFor(scene, "BackToSplash.WinOK", youWin, -150, back, &game::BackToSplash::WinOK, "result.continue");
+  ButtonFor(scene, "BackToSplash.LoseOK", tryAgain, -150, back, &game::BackToSplash::LoseOK, "result.continue");
 }
 
 }  // namespace scenes

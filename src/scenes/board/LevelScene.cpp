@@ -2,6 +2,7 @@
 
 #include "scenes/SoundBoard.h"
 #include "scenes/battle/BattleScene.h"
+#include "scenes/board/LevelFeedback.h"
 #include "scenes/board/LevelRules.h"
 #include "scenes/common/PlayerLevel.h"
 #include "scenes/common/SceneServices.h"
@@ -16,6 +17,7 @@ void AddLevelScene(engine::Scene& scene, const GameConfig& config, const BoardSc
   AddLevelRules(scene, values.kind);
   AddLevelManager(scene);
   AddBattle(scene, values.kind);
+  AddLevelFeedback(scene);
   AddTutorial(scene);
 }
 

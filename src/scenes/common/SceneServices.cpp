@@ -39,7 +39,8 @@ void AddSceneServices(engine::Scene& scene, const GameConfig& config) {
   auto& localization = scene.CreateObject("LocalizationManager").AddComponent<game::LocalizationManager>();
   localization.systemLanguage = game::ChosenLanguage(config.language, scene.engine().settings);
   const auto lang = config.assetsDir / "lang";
-  localization.languageFiles = {lang / "en.xml", lang / "ru.xml", lang / "uk.xml"};
+  localization.languageFiles = {lang / "en.xml", lang / "ru.xml", lang / "uk.xml",
+                                lang / "de.xml", lang / "fr.xml", lang / "es.xml"};
   AddDataNotice(scene);
 }
 

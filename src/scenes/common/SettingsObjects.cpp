@@ -33,14 +33,18 @@ void VolumeRow(engine::Scene& scene, engine::GameObject& window, SettingsPanel& 
 void LanguageButtons(engine::Scene& scene, engine::GameObject& window, SettingsPanel& settings, float y) {
   ui::LocalLabel(scene, window, "settings.language", {-120, y + 58}, {300, 50}, 34, ui::kInk, engine::TextAlign::Left);
   // Each language is named in itself, so that a player lost in a foreign menu finds his own.
-  const char* names[game::kLanguageChoices] = {nullptr, "English", "Русский", "Українська"};
+  const char* names[game::kLanguageChoices] = {nullptr,   "English",  "Русский", "Українська",
+                                               "Deutsch", "Français", "Español"};
+  constexpr float kColumn = 200, kRow = 80;
+  const engine::Vector2 size{190, 72};
   for (int choice = 0; choice < game::kLanguageChoices; ++choice) {
-    engine::Vector2 at{choice % 2 == 0 ? -130.f : 130.f, y - static_cast<float>(choice / 2) * 96};
+    engine::Vector2 at{static_cast<float>(choice % 3 - 1) * kColumn, y - static_cast<float>(choice / 3) * kRow};
     std::string name = "SettingsPanel.SetLanguage(" + std::to_string(choice) + ")";
     auto onClick = ui::Call(settings, &SettingsPanel::SetLanguage, choice);
-    auto& button = names[choice] ? ui::Button(scene, window, name, "button", at, {250, 84}, onClick)
-                                 : ui::TextButton(scene, window, name, "settings.device", at, {250, 84}, onClick, 32);
-    if (names[choice]) ui::Label(scene, button, "LanguageName", {0, 0}, {226, 72}, 32, ui::kLight).text = names[choice];
+    auto& button = names[choice] ? ui::Button(scene, window, name, "button", at, size, onClick)
+                                 : ui::TextButton(scene, window, name, "settings.device", at, size, onClick, 28);
+    if (names[choice])
+      ui::Label(scene, button, "LanguageName", {0, 0}, {size.x - 20, size.y - 10}, 28, ui::kLight).text = names[choice];
     settings.languageButtons[static_cast<size_t>(choice)] = button.GetComponent<engine::Image>();
   }
 }
@@ -54,20 +58,21 @@ void AddSettingsPanel(engine::Scene& scene) {
   auto& veil = ui::Panel(scene, settings.gameObject(), "SettingsVeil", "panel/dark", {0, 0}, {720, 1280});
   veil.GetComponent<engine::Image>()->color.a = 0.6f;
   settings.panel = &veil;
-  auto& window = ui::Panel(scene, veil, "SettingsWindow", "panel", {0, 0}, {640, 900});
-  ui::LocalLabel(scene, window, "settings.title", {0, 385}, {560, 70}, 46);
+  auto& window = ui::Panel(scene, veil, "SettingsWindow", "panel", {0, 0}, {640, 960});
+  // Below the frame's top border.
+  ui::LocalLabel(scene, window, "settings.title", {0, 405}, {560, 70}, 46);
   VolumeRow(scene, window, settings, "Music", "settings.music", 250, &SettingsPanel::MusicDown, &SettingsPanel::MusicUp,
             settings.musicBar, settings.musicText);
   VolumeRow(scene, window, settings, "Effects", "settings.effects", 105, &SettingsPanel::EffectsDown,
             &SettingsPanel::EffectsUp, settings.effectsBar, settings.effectsText);
 
-  ui::LocalLabel(scene, window, "settings.fullscreen", {-120, -5}, {300, 50}, 34, ui::kInk, engine::TextAlign::Left);
+  ui::LocalLabel(scene, window, "settings.fullscreen", {-110, -5}, {320, 50}, 34, ui::kInk, engine::TextAlign::Left);
   auto& fullscreen = ui::Button(scene, window, "SettingsPanel.ToggleFullscreen", "button", {165, -5}, {200, 80},
                                 ui::Call(settings, &SettingsPanel::ToggleFullscreen));
   settings.fullscreenText = &ui::Label(scene, fullscreen, "FullscreenValue", {0, 0}, {176, 68}, 32, ui::kLight);
 
-  LanguageButtons(scene, window, settings, -130);
-  ui::Back(ui::TextButton(scene, window, "SettingsPanel.Close", "common.close", {0, -375}, {300, 86},
+  LanguageButtons(scene, window, settings, -135);
+  ui::Back(ui::TextButton(scene, window, "SettingsPanel.Close", "common.close", {0, -395}, {300, 80},
                           ui::Call(settings, &SettingsPanel::Close)));
   veil.SetActive(false);
 

@@ -95,8 +95,9 @@ void BuildInventory(engine::Scene& scene, const GameConfig& config) {
   ui::Picture(scene, canvas, "Background", "background/main", {0, 0}, {720, 1280});
   AddCounters(scene, canvas);
   auto& window = ui::Panel(scene, canvas, "Window", "panel", {0, -20}, {680, 1000});
-  ui::LocalLabel(scene, window, "inventory.title", {0, 440}, {560, 70}, 50);
-  ui::LocalLabel(scene, window, "inventory.slots", {0, 360}, {560, 50}, 34);
+  // Below the frame's top border, as every panel's title.
+  ui::LocalLabel(scene, window, "inventory.title", {0, 405}, {560, 70}, 50);
+  ui::LocalLabel(scene, window, "inventory.slots", {0, 345}, {560, 50}, 34);
   ui::LocalLabel(scene, window, "inventory.items", {0, 130}, {560, 50}, 34);
 
   // Beneath the views and slots, so its rim frames the picked one.

@@ -38,10 +38,10 @@ Slot AddSlot(engine::Scene& scene, engine::GameObject& window, const std::string
   auto& button =
       ui::Button(scene, window, operation + "(" + std::to_string(ware.level) + ")", "panel/dark", at, {260, 215}, {});
   Slot slot{&button, nullptr, nullptr, nullptr, nullptr};
-  slot.picture = &ui::Picture(scene, button, "Item", std::string("item/") + ware.item, {0, 35}, {100, 100});
-  slot.name = &ui::LocalLabel(scene, button, ware.key, {0, -40}, {240, 44}, 28, ui::kLight);
-  ui::Picture(scene, button, "CoinIcon", "icon/coin", {-50, -82}, {34, 34});
-  slot.price = &ui::Label(scene, button, "Price", {35, -82}, {120, 44}, 30, ui::kGold, engine::TextAlign::Left);
+  slot.picture = &ui::Picture(scene, button, "Item", std::string("item/") + ware.item, {0, 40}, {92, 92});
+  slot.name = &ui::LocalLabel(scene, button, ware.key, {0, -18}, {210, 40}, 28, ui::kLight);
+  ui::Picture(scene, button, "CoinIcon", "icon/coin", {-50, -58}, {34, 34});
+  slot.price = &ui::Label(scene, button, "Price", {35, -58}, {120, 40}, 30, ui::kGold, engine::TextAlign::Left);
   slot.price->text = std::to_string(price);
   slot.need = &ui::Label(scene, button, "Need", {0, 0}, {240, 60}, 32, ui::kLight);
   return slot;

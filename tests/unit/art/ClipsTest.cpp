@@ -8,9 +8,10 @@
 
 namespace {
 
-const char* const kEffects[] = {"destroyNoise", "attHero",    "menuDown", "svipe", "sovpadSword",
-                                "sovpadShell",  "sovpadNeon", "molot",    "coin",  "enemyatt",
-                                "save",         "male",       "famale"};
+const char* const kEffects[] = {"destroyNoise", "attHero",    "menuDown", "svipe",  "sovpadSword",
+                                "sovpadShell",  "sovpadNeon", "molot",    "coin",   "enemyatt",
+                                "save",         "male",       "famale",   "star1",  "star2",
+                                "star3",        "combo2",     "combo3",   "combo4", "combo5"};
 const char* const kMusic[] = {"menuSound", "fightSound"};
 
 constexpr int kMinus6dB = 16423;  // 0.5012 of full scale
@@ -25,9 +26,9 @@ int Peak(const Clip& clip) {
 
 double Seconds(const Clip& clip) { return double(clip.samples.size()) / clip.sampleRate / clip.channels; }
 
-TEST(Clips, TheSoundBoardFindsAllFifteenSources) {
+TEST(Clips, TheSoundBoardFindsAllFifteenSourcesAndTheFeedbackChimes) {
   const auto& names = ClipNames();
-  EXPECT_EQ(names.size(), 15u);
+  EXPECT_EQ(names.size(), 22u);
   for (const auto& list : {std::vector<const char*>(std::begin(kEffects), std::end(kEffects)),
                            std::vector<const char*>(std::begin(kMusic), std::end(kMusic))}) {
     for (const char* name : list) EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;

@@ -35,7 +35,8 @@ TEST(ShippedLanguagesTest, EachDeviceLanguageGetsItsOwnFileAndEveryKeyTheGameAsk
     std::string lang;
     int id;
     std::string on;
-  } cases[] = {{"en", 0, "Sound: on"}, {"ru", 1, "Звук: вкл."}, {"uk", 2, "Звук: увімк."}};
+  } cases[] = {{"en", 0, "Sound: on"},    {"ru", 1, "Звук: вкл."}, {"uk", 2, "Звук: увімк."}, {"de", 3, "Ton: an"},
+               {"fr", 4, "Son : activé"}, {"es", 5, "Sonido: sí"}, {"it", 0, "Sound: on"}};
   for (const auto& c : cases) {
     engine::Engine engine{engine::EngineOptions{1, {}, true}};
     auto& manager = StartScene(engine, c.lang);
@@ -47,10 +48,10 @@ TEST(ShippedLanguagesTest, EachDeviceLanguageGetsItsOwnFileAndEveryKeyTheGameAsk
   }
 }
 
-TEST(ShippedLanguagesTest, TheTranslationsHoldTheEnglishKeysOnceEachAndInCyrillic) {
+TEST(ShippedLanguagesTest, TheTranslationsHoldTheEnglishKeysOnceEachInTheirOwnLetters) {
   engine::Engine engine{engine::EngineOptions{1, {}, true}};
   auto& manager = StartScene(engine, "en");
-  ASSERT_EQ(manager.languages.size(), 3u);
+  ASSERT_EQ(manager.languages.size(), 6u);
   std::vector<std::string> englishKeys;
   for (const auto& entry : manager.languages[0].textKeyValueList) englishKeys.push_back(entry.key);
   for (size_t i = 0; i < manager.languages.size(); ++i) {
@@ -62,9 +63,16 @@ TEST(ShippedLanguagesTest, TheTranslationsHoldTheEnglishKeysOnceEachAndInCyrilli
       keys.push_back(entry.key);
       EXPECT_TRUE(unique.insert(entry.key).second) << language.languageString << ": twice " << entry.key;
       EXPECT_FALSE(entry.value.empty()) << language.languageString << ": " << entry.key;
+      // Russian and Ukrainian in Cyrillic; German, French and Spanish in Latin letters.
       if (i > 0) {
-        EXPECT_TRUE(HasCyrillic(entry.value)) << language.languageString << ": " << entry.key;
+        EXPECT_EQ(HasCyrillic(entry.value), i < 3) << language.languageString << ": " << entry.key;
       }
+      // A text with a number in it has the number's place wherever English has it.
+      const auto& englishList = manager.languages[0].textKeyValueList;
+      if (keys.size() > englishList.size()) continue;
+      const std::string& english = englishList[keys.size() - 1].value;
+      EXPECT_EQ(entry.value.find("{n}") != std::string::npos, english.find("{n}") != std::string::npos)
+          << language.languageString << ": " << entry.key;
     }
     EXPECT_EQ(keys, englishKeys) << language.languageString;
   }

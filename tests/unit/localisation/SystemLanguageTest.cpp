@@ -17,7 +17,11 @@ TEST(SystemLanguageTest, TheOverrideElseTheFirstSetMessagesLocaleNamesTheLanguag
       {"", {{"LANG", "ru_RU.UTF-8"}}, SystemLanguage::Russian},
       {"", {{"LANG", "uk_UA.UTF-8"}}, SystemLanguage::Ukrainian},
       {"", {{"LANG", "en_GB.UTF-8"}}, SystemLanguage::English},
-      {"", {{"LANG", "de_DE.UTF-8"}}, SystemLanguage::Unknown},
+      {"", {{"LANG", "de_DE.UTF-8"}}, SystemLanguage::German},
+      {"", {{"LANG", "fr_CA.UTF-8"}}, SystemLanguage::French},
+      {"", {{"LC_MESSAGES", "es_MX"}}, SystemLanguage::Spanish},
+      {"", {{"LANG", "it_IT.UTF-8"}}, SystemLanguage::Unknown},
+      {"", {{"LANG", "pt_BR.UTF-8"}}, SystemLanguage::Unknown},
       {"", {{"LC_MESSAGES", "uk_UA"}, {"LANG", "ru_RU"}}, SystemLanguage::Ukrainian},
       {"", {{"LC_ALL", "ru_RU"}, {"LC_MESSAGES", "uk_UA"}, {"LANG", "en_US"}}, SystemLanguage::Russian},
       {"", {{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "uk_UA.UTF-8"}}, SystemLanguage::Ukrainian},
@@ -25,7 +29,8 @@ TEST(SystemLanguageTest, TheOverrideElseTheFirstSetMessagesLocaleNamesTheLanguag
       {"", {{"LC_ALL", "C"}, {"LANG", "ru_RU.UTF-8"}}, SystemLanguage::Unknown},
       {"uk", {{"LC_ALL", "ru_RU"}}, SystemLanguage::Ukrainian},
       {"en", {{"LANG", "ru_RU"}}, SystemLanguage::English},
-      {"de", {{"LANG", "ru_RU"}}, SystemLanguage::Unknown},
+      {"de", {{"LANG", "ru_RU"}}, SystemLanguage::German},
+      {"it", {{"LANG", "ru_RU"}}, SystemLanguage::Unknown},
   };
   for (const auto& c : cases) {
     auto lookup = [&](const char* name) -> const char* {

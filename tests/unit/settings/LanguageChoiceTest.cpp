@@ -23,7 +23,9 @@ TEST(LanguageChoice, CommandLineThenStoredChoiceThenDevice) {
       {"", 1, "ru_RU.UTF-8", SystemLanguage::English},    // the player's choice stands over it
       {"", 3, nullptr, SystemLanguage::Ukrainian},
       {"ru", 1, "uk_UA.UTF-8", SystemLanguage::Russian},  // the command line wins, for debugging
-      {"", 4, "uk_UA.UTF-8", SystemLanguage::Ukrainian},  // an unknown choice counts as "Device"
+      {"", 7, "uk_UA.UTF-8", SystemLanguage::Ukrainian},  // an unknown choice counts as "Device"
+      {"", 4, "uk_UA.UTF-8", SystemLanguage::German},
+      {"", 6, nullptr, SystemLanguage::Spanish},
       {"", -1, nullptr, SystemLanguage::Unknown},
   };
   for (const Case& c : cases) {

@@ -1,4 +1,5 @@
-// Battle effects: the fireballs, the super attack, the coin a demon leaves and its explosion.
+// Battle effects: the fireballs, the super attack, the coin a demon leaves and its explosion, and the
+// frames of the stages' fires.
 #include "platform/art/pictures/Catalogue.h"
 #include "platform/art/pictures/Drawings.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr int kCometWidth = 112, kCometHeight = 64;
 constexpr int kSuperSize = 160, kCoinSize = 48, kExplosionSize = 128;
+constexpr int kFireWidth = 64, kFireHeight = 96;
 
 struct Flame {
   Rgba outer, middle, core;
@@ -83,7 +85,30 @@ Picture Explosion() {
   return c.Finish();
 }
 
-constexpr PictureMaker kPictures[] = {{"fireball", Fireball, kCometWidth, kCometHeight},
+// A tongue of flame, one of three frames that loop: each leans and reaches a little otherwise.
+Picture FireFrame(int frame) {
+  Canvas c(kFireWidth, kFireHeight);
+  const float lean[] = {-4, 3, -1};
+  const float reach[] = {14, 8, 18};
+  const Vec2 base{32, 84};
+  const Vec2 tip{32 + lean[frame] * 2, reach[frame]};
+  DrawGlow(c, Circle{{32, 66}, 20}, Hex(0xFF6A10), 14, 0.6f);
+  const auto outer = Capsule{base, tip, 22, 2} | Circle{{32, 70}, 22};
+  c.Fill(outer, Linear{base, tip, Ramp{{0, Hex(0xD0300A)}, {0.6f, Hex(0xF06A10)}, {1, Hex(0xFFB020, 0)}}}, 3);
+  const Vec2 inner{32 + lean[frame], reach[frame] + 26};
+  c.Fill(Capsule{{32, 80}, inner, 13, 2}, Linear{{32, 80}, inner, Ramp{Hex(0xFFE070), Hex(0xFFB020, 0.2f)}}, 3);
+  c.Fill(Circle{{32, 74}, 8}, Radial{{32, 74}, 8, Ramp{kWhite, Hex(0xFFF0A0, 0.4f)}}, 2);
+  return c.Finish();
+}
+
+Picture Fire0() { return FireFrame(0); }
+Picture Fire1() { return FireFrame(1); }
+Picture Fire2() { return FireFrame(2); }
+
+constexpr PictureMaker kPictures[] = {{"fire/0", Fire0, kFireWidth, kFireHeight},
+                                      {"fire/1", Fire1, kFireWidth, kFireHeight},
+                                      {"fire/2", Fire2, kFireWidth, kFireHeight},
+                                      {"fireball", Fireball, kCometWidth, kCometHeight},
                                       {"superatt", SuperAttack, kSuperSize, kSuperSize},
                                       {"enemyfireball", EnemyFireball, kCometWidth, kCometHeight},
                                       {"coin", Coin, kCoinSize, kCoinSize},

@@ -186,6 +186,24 @@ Clip Cry(float seconds, float fromHz, float toHz, std::vector<float> formants, f
 Clip Male() { return Cry(0.38f, 135, 92, {650, 1080, 2500}, 0.01f); }
 Clip Famale() { return Cry(0.45f, 360, 270, {900, 1500, 2900}, 0.025f); }
 
+// A bright bell at `hz`: the result panel's stars and the cascade's call-outs, each a step higher.
+Clip Chime(float hz) {
+  Phase fundamental, overtone;
+  return Finish(Render(0.4f, [&](float t) {
+    return (Sine(fundamental.Step(hz, kRate)) + 0.4f * Sine(overtone.Step(hz * 2.76f, kRate))) *
+           Strike(t, 0.003f, 0.12f);
+  }));
+}
+
+// The major scale's degrees from C6 up, so that stars and combos climb.
+Clip Star1() { return Chime(1046.5f); }
+Clip Star2() { return Chime(1318.5f); }
+Clip Star3() { return Chime(1568.0f); }
+Clip Combo2() { return Chime(523.3f); }
+Clip Combo3() { return Chime(659.3f); }
+Clip Combo4() { return Chime(784.0f); }
+Clip Combo5() { return Chime(1046.5f); }
+
 constexpr ClipMaker kClips[] = {
     {"destroyNoise", DestroyNoise},
     {"attHero", AttHero},
@@ -200,6 +218,13 @@ constexpr ClipMaker kClips[] = {
     {"save", Save},
     {"male", Male},
     {"famale", Famale},
+    {"star1", Star1},
+    {"star2", Star2},
+    {"star3", Star3},
+    {"combo2", Combo2},
+    {"combo3", Combo3},
+    {"combo4", Combo4},
+    {"combo5", Combo5},
 };
 
 }  // namespace
