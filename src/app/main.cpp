@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
   cli.add_option("--record", options.record,
                  "windowed runs: write the session to FILE as a script, for a bug report (olympus-forge replay FILE)");
   std::vector<std::string> levelArgs;
-  auto* levels = cli.add_subcommand(
-      "levels",
-      "level data: levels check [FILE] | levels play [--runs N] [--bot novice|skilled] [--levels A-B] [--jobs J] [--csv FILE]");
+  auto* levels = cli.add_subcommand("levels",
+                                    "level data: levels check [FILE] | levels play [--runs N] [--bot novice|skilled] "
+                                    "[--levels A-B] [--jobs J] [--csv FILE]");
   // Every word after `levels` goes to the command as it stands, the play options included.
   levels->prefix_command();
   std::vector<std::string> saveArgs;

@@ -27,8 +27,10 @@ struct KitItem {
 };
 // Catalogue order is slot order, and the four slots take the first four active entries. Later
 // rows for the same entry replace earlier ones: the item won again in the forge.
+// The first-run balance buys the forge's two cheapest levels, Armor and Kunay, after the first
+// battle; each later one is won again every few battles.
 constexpr KitItem kKit[] = {
-    {1, 4, 1}, {1, 0, 1}, {3, 5, 1}, {5, 1, 1}, {5, 4, 2}, {7, 5, 2}, {9, 4, 3}, {9, 5, 3},
+    {1, 4, 1}, {1, 5, 1}, {1, 0, 1}, {3, 1, 1}, {4, 4, 2}, {5, 5, 2}, {7, 4, 3}, {8, 5, 3},
 };
 
 // The battle's counters after `points` of destroyed pieces, by the level-up rule.

@@ -21,9 +21,9 @@ constexpr float kFrame = 1.f / 60.f;
 constexpr const char* kRecordScene = "PlayRecord";
 constexpr const char* kStartButton = "FadePanelController.OK";
 constexpr float kSwipeDistance = 1.5f;  // world units, as a script's swipe
-// How long each bot looks at a board that takes swipes before it swipes: a new player looks
-// around longer than one who knows the game.
-constexpr int ThinkFrames(BotKind bot) { return bot == BotKind::novice ? 120 : 60; }
+// How long a bot looks at a board that takes swipes before it swipes, about a player's pace;
+// both bots take the same, so that they differ only in what they choose.
+constexpr int kThinkFrames = 60;
 
 Special SlotBomb(const game::SaveData::Items* item) {
   if (!item || !item->isActive || !item->Countable || item->CountInGame <= 0 || !item->Name) return Special::none;
@@ -158,7 +158,7 @@ RunResult PlayLevelOnce(const GameConfig& config, ClipLengths& clips, int level,
     if (counter) result.counterLeft = counter->currentCounterValue;
     // The board opens before its pieces have come to rest; the bot looks for a while first.
     waited = board->currentState == game::GameState::move ? waited + 1 : 0;
-    if (waited <= ThinkFrames(bot)) {
+    if (waited <= kThinkFrames) {
       session.Frame();
       continue;
     }

@@ -49,8 +49,8 @@ struct Task {
 
 std::string Encode(const RunResult& r) {
   char line[160];
-  std::snprintf(line, sizeof line, "%d %d %.17g %d %d %.17g\n", r.won, r.timedOut, r.hitPoints, r.counterLeft,
-                r.moves, r.seconds);
+  std::snprintf(line, sizeof line, "%d %d %.17g %d %d %.17g\n", r.won, r.timedOut, r.hitPoints, r.counterLeft, r.moves,
+                r.seconds);
   return line;
 }
 

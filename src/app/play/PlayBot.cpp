@@ -10,18 +10,19 @@ constexpr const char* kColorTag = "Color";  // a colour bomb's tag, whatever it 
 
 constexpr std::array<std::array<int, 2>, 4> kDirections{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
 
-// Marks the runs of three or more equal tags along one direction.
-void MarkLines(const BoardView& view, std::vector<char>& marked, int dc, int dr) {
-  for (int c = 0; c < view.width; ++c)
-    for (int r = 0; r < view.heigth; ++r) {
-      const std::string& tag = view.at(c, r).tag;
-      if (tag.empty() || (view.Contains(c - dc, r - dr) && view.at(c - dc, r - dr).tag == tag)) continue;
-      int length = 1;
-      while (view.Contains(c + dc * length, r + dr * length) && view.at(c + dc * length, r + dr * length).tag == tag)
-        ++length;
-      if (length < 3) continue;
-      for (int i = 0; i < length; ++i) marked[static_cast<size_t>((c + dc * i) * view.heigth + r + dr * i)] = 1;
-    }
+// Marks the run of three or more equal tags through (c, r) along one direction. The game keeps a
+// swap only for a line through one of its two pieces, whatever else stands on the board.
+void MarkLine(const BoardView& view, std::vector<char>& marked, int c, int r, int dc, int dr) {
+  const std::string& tag = view.at(c, r).tag;
+  if (tag.empty()) return;
+  auto same = [&](int i) {
+    return view.Contains(c + dc * i, r + dr * i) && view.at(c + dc * i, r + dr * i).tag == tag;
+  };
+  int first = 0, last = 0;
+  while (same(first - 1)) --first;
+  while (same(last + 1)) ++last;
+  if (last - first < 2) return;
+  for (int i = first; i <= last; ++i) marked[static_cast<size_t>((c + dc * i) * view.heigth + r + dr * i)] = 1;
 }
 
 }  // namespace
@@ -34,8 +35,8 @@ int PiecesDestroyed(const BoardView& given, const Swipe& swipe) {
   if (pressed.tag.empty() || other.tag.empty() || pressed.locked || other.locked) return 0;
   if (swipe.slot >= 0) {
     // A slot's bomb makes the pressed piece special; one that is already special stays as it is.
-    Special bomb = swipe.slot < static_cast<int>(view.slots.size()) ? view.slots[static_cast<size_t>(swipe.slot)]
-                                                                    : Special::none;
+    Special bomb =
+        swipe.slot < static_cast<int>(view.slots.size()) ? view.slots[static_cast<size_t>(swipe.slot)] : Special::none;
     if (bomb == Special::none || pressed.special != Special::none) return 0;
     pressed.special = bomb;
     if (bomb == Special::color) pressed.tag = kColorTag;
@@ -51,8 +52,10 @@ int PiecesDestroyed(const BoardView& given, const Swipe& swipe) {
         if (view.at(x, y).tag == partner->tag) mark(x, y);
     mark(bomb == &view.at(c, r) ? c : oc, bomb == &view.at(c, r) ? r : orow);
   }
-  MarkLines(view, marked, 1, 0);
-  MarkLines(view, marked, 0, 1);
+  for (auto [x, y] : {std::pair{c, r}, {oc, orow}}) {
+    MarkLine(view, marked, x, y, 1, 0);
+    MarkLine(view, marked, x, y, 0, 1);
+  }
   // Special pieces that go set off what they clear, which may hold more of them.
   std::deque<int> fire;
   for (size_t i = 0; i < marked.size(); ++i)

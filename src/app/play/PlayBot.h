@@ -43,8 +43,9 @@ struct Swipe {
   bool operator==(const Swipe&) const = default;
 };
 
-// The pieces a swipe destroys at once, before any cascade: its lines, or a colour bomb's colour,
-// and what the special pieces among them clear in turn. 0 when it makes no line (or cannot be
+// The pieces a swipe destroys at once, before any cascade: the lines through its two pieces (the
+// game keeps a swap for no other), or a colour bomb's colour, and what the special pieces among
+// them clear in turn. 0 when it makes no line (or cannot be
 // made: no piece at either end, or a lock on one).
 int PiecesDestroyed(const BoardView& view, const Swipe& swipe);
 

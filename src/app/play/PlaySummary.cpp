@@ -52,9 +52,9 @@ void WriteTable(std::ostream& out, const std::vector<LevelSummary>& rows) {
     std::string interval = Fixed(100 * s.interval.low, 1) + "-" + Fixed(100 * s.interval.high, 1);
     std::string left = Fixed(s.counterLeft, 1) + " " + CounterUnit(s.scene);
     std::string hp = s.scene == "extraction" ? "-" : Fixed(s.hitPoints, 1);
-    std::snprintf(line, sizeof line, "%-5d %-10s %-7s %5d %5d %7s  %-15s %7s %11s %6s %7s\n", s.level,
-                  s.scene.c_str(), BotName(s.bot), s.runs, s.wins, Fixed(100 * s.winRate(), 1).c_str(),
-                  interval.c_str(), hp.c_str(), left.c_str(), Fixed(s.moves, 1).c_str(), Fixed(s.seconds, 1).c_str());
+    std::snprintf(line, sizeof line, "%-5d %-10s %-7s %5d %5d %7s  %-15s %7s %11s %6s %7s\n", s.level, s.scene.c_str(),
+                  BotName(s.bot), s.runs, s.wins, Fixed(100 * s.winRate(), 1).c_str(), interval.c_str(), hp.c_str(),
+                  left.c_str(), Fixed(s.moves, 1).c_str(), Fixed(s.seconds, 1).c_str());
     out << line;
     if (s.timeouts) out << "      " << s.timeouts << " of its runs neither won nor lost within the bound\n";
   }
