@@ -42,7 +42,7 @@ BoardView Look(const game::_Board& board, const game::FieldsInScene* slots) {
     for (int r = 0; r < board.heigth; ++r) {
       BoardView::Cell& cell = view.at(c, r);
       cell.locked = board.lockTiles.Contains(c, r) && board.lockTiles.at(c, r);
-      const game::Dot* piece = board.PieceAt(c, r);
+      const game::Dot* piece = board.allDots.Contains(c, r) ? board.PieceAt(c, r) : nullptr;
       if (!piece) continue;
       cell.tag = piece->gameObject().tag;
       if (piece->isColorBomb)

@@ -179,8 +179,13 @@ int RunLevelsPlay(const PlayOptions& options, const std::filesystem::path& world
   if (!config.dataMissing.empty()) return 1;
   config.worldFile = worldFile;
   config.levelData = scenes::LoadLevelData(config);
-  if (!config.levelData->faults.empty()) {
-    for (const std::string& fault : config.levelData->faults) err << fault << "\n";
+  // The same check as `levels check`: a level with faults builds no board to play on.
+  auto named = [](const std::string& tag) { return engine::Template{tag, {}}; };
+  const std::vector<std::string> faults = config.levelData->faults.empty()
+                                              ? game::ReadWorld(config.levelData->data, named).faults
+                                              : config.levelData->faults;
+  if (!faults.empty()) {
+    for (const std::string& fault : faults) err << fault << "\n";
     return 1;
   }
   std::vector<int> levels;
