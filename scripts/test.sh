@@ -22,3 +22,7 @@ for flavour in plain asan; do
   echo "== tests ($flavour)"
   ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 900
 done
+# The bots' short report on the shipped levels (the plain build, a few seconds): the novice must
+# still win the first god battle in 80 % of 20 runs.
+echo "== the levels' difficulty"
+bash scripts/difficulty-check.sh build
