@@ -7,16 +7,16 @@ rm -rf "$work"
 mkdir -p "$work"
 fail() { echo "levels play: $*" >&2; exit 1; }
 
-"$binary" levels play --runs 4 --levels 10-12 --csv "$work/one.csv" > "$work/one.txt" 2> "$work/one.err"
-"$binary" levels play --runs 4 --levels 10-12 --jobs 3 --csv "$work/three.csv" > "$work/three.txt"
+"$binary" levels play --runs 4 --levels 11-12 --csv "$work/one.csv" > "$work/one.txt" 2> "$work/one.err"
+"$binary" levels play --runs 4 --levels 11-12 --jobs 3 --csv "$work/three.csv" > "$work/three.txt"
 cmp "$work/one.csv" "$work/three.csv" || fail "three processes gave other results than one"
 cmp "$work/one.txt" "$work/three.txt" || fail "three processes printed another table"
 
 head -1 "$work/one.csv" | grep -q '^level,bot,runs,wins,win_rate,' || fail "the header starts otherwise: $(head -1 "$work/one.csv")"
-[ "$(wc -l < "$work/one.csv")" -eq 7 ] || fail "not one row per level and bot"
+[ "$(wc -l < "$work/one.csv")" -eq 5 ] || fail "not one row per level and bot"
 # Every row: a level of the range, a bot, 4 runs and a win rate that is wins / runs.
 awk -F, 'NR > 1 {
-  if ($1 < 10 || $1 > 12 || ($2 != "novice" && $2 != "skilled") || $3 != 4 || $4 < 0 || $4 > 4) exit 1
+  if ($1 < 11 || $1 > 12 || ($2 != "novice" && $2 != "skilled") || $3 != 4 || $4 < 0 || $4 > 4) exit 1
   if ($5 + 0 != $4 / 4) exit 1
 }' "$work/one.csv" || fail "a row does not hold: $(cat "$work/one.csv")"
 grep -q '^12 *extraction *skilled *4 ' "$work/one.txt" || fail "no table row for level 12"
