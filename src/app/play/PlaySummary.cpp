@@ -66,8 +66,8 @@ std::string CsvOf(const std::vector<LevelSummary>& rows) {
   csv << "level,bot,runs,wins,win_rate,win_low,win_high,scene,hp_left,counter_left,moves_used,game_seconds,"
          "timeouts\n";
   for (const LevelSummary& s : rows)
-    csv << s.level << ',' << BotName(s.bot) << ',' << s.runs << ',' << s.wins << ',' << Fixed(s.winRate(), 4) << ','
-        << Fixed(s.interval.low, 4) << ',' << Fixed(s.interval.high, 4) << ',' << s.scene << ','
+    csv << s.level << ',' << BotName(s.bot) << ',' << s.runs << ',' << s.wins << ',' << Fixed(s.winRate(), 6) << ','
+        << Fixed(s.interval.low, 6) << ',' << Fixed(s.interval.high, 6) << ',' << s.scene << ','
         << Fixed(s.hitPoints, 2) << ',' << Fixed(s.counterLeft, 2) << ',' << Fixed(s.moves, 2) << ','
         << Fixed(s.seconds, 2) << ',' << s.timeouts << '\n';
   return csv.str();
