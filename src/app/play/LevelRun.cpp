@@ -155,7 +155,7 @@ RunResult PlayLevelOnce(const GameConfig& config, ClipLengths& clips, int level,
   int waited = 0;
   session.Watch(counter.get());
   while (board && counter && !session.outcome() && session.frames() - start < kRunFrameBound) {
-    if (counter) result.counterLeft = counter->currentCounterValue;
+    result.counterLeft = counter->currentCounterValue;
     // The board opens before its pieces have come to rest; the bot looks for a while first.
     waited = board->currentState == game::GameState::move ? waited + 1 : 0;
     if (waited <= kThinkFrames) {
