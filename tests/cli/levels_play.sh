@@ -26,6 +26,13 @@ grep -q '^12 *extraction *skilled *4 ' "$work/one.txt" || fail "no table row for
 cut -d, -f1,2 "$work/novice.csv" | tail -n +2 | tr '\n' ' ' | grep -qx '20,novice 23,novice ' ||
   fail "rows for the novice on 20 and 23 only: $(cat "$work/novice.csv")"
 grep -q '^level 21: no button of the game opens it' "$work/novice.err" || fail "level 21 not said to be left out"
+awk -F, 'NR > 1 && $12 != 0 { exit 1 }' "$work/novice.csv" || fail "the novice took a bomb"
+
+# The arena's record has bombs in its slots, and the skilled bot taps them on the way to a swipe.
+"$binary" levels play --runs 1 --levels 23 --bot skilled --csv "$work/bombs.csv" > /dev/null
+head -1 "$work/bombs.csv" | cut -d, -f12 | grep -qx bombs_used || fail "no bombs_used column"
+awk -F, 'NR == 2 && $12 >= 1 { found = 1 } END { exit !found }' "$work/bombs.csv" ||
+  fail "the skilled bot took no bomb: $(cat "$work/bombs.csv")"
 
 for bad in "--runs 0" "--runs many" "--bot expert" "--levels 5-2" "--levels 3-100" "--jobs 0" "--jobs" "--speed 2"; do
   status=0

@@ -166,6 +166,7 @@ RunResult PlayLevelOnce(const GameConfig& config, ClipLengths& clips, int level,
     if (auto swipe = player.Choose(Look(*board, slots.get()))) {
       session.Play(*swipe);
       ++result.moves;
+      result.bombs += swipe->slot >= 0;
     } else {
       session.Frame();
     }

@@ -15,6 +15,7 @@ struct RunResult {
   double hitPoints = 0;   // the hero's at the end; 0 where no hero fights
   int counterLeft = 0;    // the moves, or seconds, the counter held just before the end
   int moves = 0;          // the swipes the bot made
+  int bombs = 0;          // of them, those that took a bomb from a battle slot first
   double seconds = 0;     // game time from the start panel's button to the end
 };
 

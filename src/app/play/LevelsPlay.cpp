@@ -49,15 +49,15 @@ struct Task {
 
 std::string Encode(const RunResult& r) {
   char line[160];
-  std::snprintf(line, sizeof line, "%d %d %.17g %d %d %.17g\n", r.won, r.timedOut, r.hitPoints, r.counterLeft, r.moves,
-                r.seconds);
+  std::snprintf(line, sizeof line, "%d %d %.17g %d %d %d %.17g\n", r.won, r.timedOut, r.hitPoints, r.counterLeft,
+                r.moves, r.bombs, r.seconds);
   return line;
 }
 
 bool Decode(const std::string& line, RunResult& r) {
   std::istringstream in(line);
   int won = 0, timedOut = 0;
-  if (!(in >> won >> timedOut >> r.hitPoints >> r.counterLeft >> r.moves >> r.seconds)) return false;
+  if (!(in >> won >> timedOut >> r.hitPoints >> r.counterLeft >> r.moves >> r.bombs >> r.seconds)) return false;
   r.won = won;
   r.timedOut = timedOut;
   return true;

@@ -24,6 +24,7 @@ struct LevelSummary {
   double hitPoints = 0;  // medians over every run
   double counterLeft = 0;
   double moves = 0;
+  double bombs = 0;
   double seconds = 0;
 
   double winRate() const { return runs ? static_cast<double>(wins) / runs : 0; }
