@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   mono-mcs mono-runtime
   xvfb xdotool time
-  python3 x11-apps x11-utils
+  python3 python3-matplotlib x11-apps x11-utils
   file lintian desktop-file-utils appstream man-db
 )
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the game built with clang, the Debian package checked as a
-# player unpacks it, then the tests of the plain build and of the sanitizer build. A warning is
-# an error in every build.
+# player unpacks it, then the tests of the plain build with the checks that play it (the texts on
+# every screen, the levels' difficulty), and the tests of the sanitizer build. A warning is an
+# error in every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -28,9 +29,15 @@ for flavour in plain asan; do
   dir=build; [ "$flavour" = asan ] && dir=build-asan
   echo "== tests ($flavour)"
   ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 900
+  if [ "$flavour" = plain ]; then
+    # Every screen and result panel in the six languages: no text outside its box or frame, none
+    # left in English.
+    echo "== texts on every screen"
+    bash tests/layout/check.sh build/olympus-forge build/tests/layout/texts_check "$package/screens"
+    # The bots' short report on the shipped levels (a few seconds): the novice must still win the
+    # first god battle in 80 % of 20 runs.
+    echo "== the levels' difficulty"
+    bash scripts/difficulty-check.sh build
+  fi
   done_with "$dir"
 done
-# Every screen and result panel in the six languages: no text outside its box or frame, none left
-# in English.
-echo "== texts on every screen"
-bash tests/layout/check.sh build/olympus-forge build/tests/layout/texts_check "$package/screens"

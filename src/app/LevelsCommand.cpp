@@ -1,13 +1,33 @@
 #include "app/LevelsCommand.h"
 
 #include "app/DataFolder.h"
+#include "app/play/LevelsPlay.h"
 #include "game/board/WorldReader.h"
 
 namespace app {
 
-int RunLevelsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: olympus-forge levels check [FILE]\n"
+    "       olympus-forge [--world FILE] levels play [--runs N] [--bot novice|skilled] [--levels A-B] [--jobs J] "
+    "[--csv FILE]\n";
+
+}  // namespace
+
+int RunLevelsCommand(const std::vector<std::string>& args, const std::filesystem::path& world, std::ostream& out,
+                     std::ostream& err) {
+  if (!args.empty() && args[0] == "play") {
+    PlayOptions options;
+    std::string error;
+    if (!ParsePlayOptions({args.begin() + 1, args.end()}, options, error)) {
+      err << error << "\n" << kUsage;
+      return 2;
+    }
+    return RunLevelsPlay(options, world, out, err);
+  }
   if (args.empty() || args[0] != "check" || args.size() > 2) {
-    err << "usage: olympus-forge levels check [FILE]\n";
+    err << kUsage;
     return 2;
   }
   std::filesystem::path file;

@@ -33,8 +33,11 @@ int main(int argc, char** argv) {
   cli.add_option("--record", options.record,
                  "windowed runs: write the session to FILE as a script, for a bug report (olympus-forge replay FILE)");
   std::vector<std::string> levelArgs;
-  auto* levels = cli.add_subcommand("levels", "level data: levels check [FILE]");
-  levels->add_option("args", levelArgs, "check [FILE]");
+  auto* levels = cli.add_subcommand("levels",
+                                    "level data: levels check [FILE] | levels play [--runs N] [--bot novice|skilled] "
+                                    "[--levels A-B] [--jobs J] [--csv FILE]");
+  // Every word after `levels` goes to the command as it stands, the play options included.
+  levels->prefix_command();
   std::vector<std::string> saveArgs;
   auto* save = cli.add_subcommand("save", "save files: save dump FILE | save new FILE | save from-json IN OUT");
   save->add_option("args", saveArgs, "dump FILE | new FILE | from-json IN OUT");
@@ -61,7 +64,10 @@ int main(int argc, char** argv) {
     app::ScriptRunner::WriteHelp(std::cout);
     return 0;
   }
-  if (*levels) return app::RunLevelsCommand(levelArgs, std::cout, std::cerr);
+  if (*levels) {
+    levelArgs = levels->remaining();
+    return app::RunLevelsCommand(levelArgs, world, std::cout, std::cerr);
+  }
   if (*save) return RunSaveCommand(saveArgs, std::cout, std::cerr);
   if (*art) return app::RunArtCommand(artArgs, std::cerr);
   if (*replay) return app::RunReplayCommand(replayFile, replayDump, std::cout, std::cerr);

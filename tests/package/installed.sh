@@ -40,7 +40,7 @@ expect /scene == "hello"
 expect /_Board/width == 7
 expect /_Board/currentState == "move"
 expect /LocalizationManager/languageFiles/0 == "$root/usr/share/olympus-forge/lang/en.xml"
-expect /LocalizationManager/languages# == 3
+expect /LocalizationManager/languages# == 6
 swipe 3 3 up
 frames 120
 expect /ScoreManager/score > 0

@@ -16,7 +16,7 @@ struct Outcome {
 
 Outcome Levels(std::vector<std::string> args) {
   std::ostringstream out, err;
-  int status = app::RunLevelsCommand(args, out, err);
+  int status = app::RunLevelsCommand(args, {}, out, err);
   return {status, out.str(), err.str()};
 }
 
