@@ -1,9 +1,11 @@
-// The whole arena as the player meets it, with the shipped world: a player who keeps matching
-// outlasts the arena's timer, an idle one falls to the demons.
+// The whole arena as the player meets it, with the shipped world and the record a player has on
+// reaching it: a player who keeps matching outlasts the arena's timer, an idle one falls to the
+// demons.
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "app/play/LevelRecord.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "game/battle/HephaistosScripts.h"
@@ -21,6 +23,11 @@ class ArenaPlayer {
  public:
   explicit ArenaPlayer(uint64_t seed) : engine_{engine::EngineOptions{seed, {}, true}}, dice_(seed) {
     scenes::RegisterScenes(engine_, config_);
+    // The store first, kept as the title's is, so that the arena starts from the record.
+    engine_.RegisterScene("record",
+                          [](engine::Scene& s) { s.CreateObject("GameData").AddComponent<game::GameData>(); });
+    engine_.LoadSceneNow("record");
+    game::GameData::gameData->saveData = app::RecordSuitedTo(game::kArenaLevel);
     engine_.LoadSceneNow("arena");
     engine_.Frame(kFrame);
     if (auto* ok = engine_.FindByName("FadePanelController.OK"))
