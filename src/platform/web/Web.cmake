@@ -1,0 +1,48 @@
+# The browser build: the same sources as the desktop's, compiled by emscripten against the
+# libraries that scripts/web.sh builds, with this folder's compatibility header before every file.
+# The libraries' packages name their static targets apart; the game names them as the desktop's.
+foreach(lib SDL2_ttf SDL2_mixer SDL2_image)
+  if(NOT TARGET ${lib}::${lib})
+    add_library(${lib}::${lib} INTERFACE IMPORTED)
+    target_link_libraries(${lib}::${lib} INTERFACE ${lib}::${lib}-static)
+  endif()
+endforeach()
+
+set(OF_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
+add_compile_options(-include ${OF_WEB_DIR}/Compat.h -fexceptions)
+include_directories(SYSTEM ${OF_WEB_DIR}/std)
+add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=1048576)
+
+# The browser's parts of the back end in place of the desktop's: the fonts from the page's data
+# files instead of fontconfig, no X display to lose, and the frame loop as the browser's frame
+# callback instead of a loop that waits.
+function(of_web_back_end target)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources EXCLUDE REGEX "/platform/sdl/(FontFinder|DisplayLost|RunWindowed)\\.cpp$")
+  file(GLOB web_sources CONFIGURE_DEPENDS ${OF_WEB_DIR}/*.cpp)
+  set_target_properties(${target} PROPERTIES SOURCES "${sources};${web_sources}")
+endfunction()
+
+# Two programs of the same code: olympus-forge.js runs under node on the machine's own files (the
+# scenarios, the save commands, the icon), and game.js is the page's, with its data files.
+function(of_web_programs)
+  add_executable(olympus-forge ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+  target_link_libraries(olympus-forge PRIVATE of_app)
+  target_compile_definitions(olympus-forge PRIVATE OF_VERSION="${PROJECT_VERSION}")
+  target_link_options(olympus-forge PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+  set_target_properties(olympus-forge PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+  set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+  add_executable(game ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+  target_link_libraries(game PRIVATE of_app)
+  target_compile_definitions(game PRIVATE OF_VERSION="${PROJECT_VERSION}")
+  target_link_options(game PRIVATE -sENVIRONMENT=web -lidbfs.js -sFORCE_FILESYSTEM=1
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+    "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']" -sINVOKE_RUN=0
+    --pre-js ${OF_WEB_DIR}/page/pre.js
+    --preload-file ${CMAKE_SOURCE_DIR}/assets/levels@/assets/levels
+    --preload-file ${CMAKE_SOURCE_DIR}/assets/lang@/assets/lang
+    --preload-file ${font}@${font})
+  set_target_properties(game PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+                                        LINK_DEPENDS ${OF_WEB_DIR}/page/pre.js)
+endfunction()
