@@ -100,6 +100,12 @@ struct coroutine_handle : coroutine_handle<void> {
   Promise& promise() const { return *static_cast<Promise*>(__builtin_coro_promise(frame_, alignof(Promise), false)); }
 };
 
+struct noop_coroutine_promise {};
+using noop_coroutine_handle = coroutine_handle<noop_coroutine_promise>;
+inline noop_coroutine_handle noop_coroutine() noexcept {
+  return noop_coroutine_handle::from_address(__builtin_coro_noop());
+}
+
 constexpr bool operator==(coroutine_handle<> a, coroutine_handle<> b) noexcept { return a.address() == b.address(); }
 
 struct suspend_always {
