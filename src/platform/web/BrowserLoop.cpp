@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <emscripten/stack.h>
 
 #include <string>
 
@@ -18,7 +19,6 @@ struct Loop {
   WindowedHooks hooks;
 };
 
-// The loop outlives RunWindowed: the stack that call was made on is left behind, not unwound.
 Loop loop;
 
 void Turn(void* arg) {
@@ -41,6 +41,11 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* ar
 void RunWindowed(engine::Engine& engine, SdlPlatform& platform, const WindowedHooks& hooks) {
   loop = {&engine, &platform, hooks};
   emscripten_set_visibilitychange_callback(&loop, EM_FALSE, OnVisibility);
+  // The engine and everything else the game's start made live on in the frames of this call's
+  // callers: the main loop ends main by throwing past them, never returning. The runtime puts
+  // the stack pointer back above them on the way out, where every later call from the page
+  // would write over them; the page's start sets it here again, below them (page/pre.js).
+  EM_ASM({ Module['stackFloor'] = $0; }, emscripten_stack_get_current());
   emscripten_set_main_loop_arg(Turn, &loop, 0, EM_TRUE);
 }
 

@@ -9,6 +9,8 @@
 
 #include <compare>
 #include <cstddef>
+#include <functional>
+#include <future>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -23,13 +25,19 @@ requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivial
   return __builtin_bit_cast(To, from);
 }
 
-// The game's threads are joined where they go out of scope; nothing asks them to stop.
+// The game's threads are joined where they go out of scope; nothing asks them to stop. A page
+// without cross-origin isolation has no threads: there the work runs at once, on the one thread.
 class jthread {
  public:
   jthread() noexcept = default;
   template <class F, class... Args>
-  requires(!is_same_v<remove_cvref_t<F>, jthread>) explicit jthread(F&& f, Args&&... args)
-      : thread_(std::forward<F>(f), std::forward<Args>(args)...) {}
+  requires(!is_same_v<remove_cvref_t<F>, jthread>) explicit jthread(F&& f, Args&&... args) {
+#if defined(__EMSCRIPTEN_PTHREADS__)
+    thread_ = thread(std::forward<F>(f), std::forward<Args>(args)...);
+#else
+    std::invoke(std::forward<F>(f), std::forward<Args>(args)...);
+#endif
+  }
   jthread(jthread&&) noexcept = default;
   jthread& operator=(jthread&& other) noexcept {
     if (thread_.joinable()) thread_.join();
@@ -45,6 +53,26 @@ class jthread {
  private:
   thread thread_;
 };
+
+#if !defined(__EMSCRIPTEN_PTHREADS__)
+// Without threads a task given to std::async is done at once, and its future holds the result.
+template <class F>
+future<invoke_result_t<decay_t<F>>> async(launch, F&& f) {
+  using Result = invoke_result_t<decay_t<F>>;
+  promise<Result> done;
+  try {
+    if constexpr (is_void_v<Result>) {
+      std::invoke(std::forward<F>(f));
+      done.set_value();
+    } else {
+      done.set_value(std::invoke(std::forward<F>(f)));
+    }
+  } catch (...) {
+    done.set_exception(current_exception());
+  }
+  return done.get_future();
+}
+#endif
 
 template <class C, class T>
 constexpr strong_ordering operator<=>(basic_string_view<C, T> a, basic_string_view<C, T> b) noexcept {

@@ -35,8 +35,9 @@ endfunction()
 # scenarios, the save commands, the icon), and game.js is the page's, with its data files.
 function(of_web_programs)
   target_sources(olympus-forge PRIVATE ${OF_WEB_DIR}/entry/EntryPoint.cpp)
-  target_link_options(olympus-forge PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
-  set_target_properties(olympus-forge PROPERTIES SUFFIX ".js")
+  target_link_options(olympus-forge PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1
+                      "SHELL:--pre-js ${OF_WEB_DIR}/page/node-pre.js")
+  set_target_properties(olympus-forge PROPERTIES SUFFIX ".js" LINK_DEPENDS ${OF_WEB_DIR}/page/node-pre.js)
 
   set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
   add_executable(game ${CMAKE_SOURCE_DIR}/src/app/main.cpp ${OF_WEB_DIR}/entry/EntryPoint.cpp)

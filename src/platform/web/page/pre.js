@@ -36,3 +36,8 @@ Module['preRun'] = (Module['preRun'] || []).concat(function () {
   };
   Module['savePending'] = function () { return syncing || again; };
 });
+
+// Right after main has handed the game to the browser's frame callback: see BrowserLoop.cpp.
+Module['postRun'] = (Module['postRun'] || []).concat(function () {
+  if (Module['stackFloor']) stackRestore(Module['stackFloor']);
+});
