@@ -16,6 +16,10 @@ package=$(mktemp -d)
 trap 'rm -rf "$package"' EXIT
 bash scripts/package.sh "$package"
 bash tests/package/installed.sh "$package"/olympus-forge_*.deb
+# The browser build (tests/web/run.sh): every scenario under node against the plain build, and a
+# new player's first session in headless chromium.
+bash scripts/build.sh plain
+bash tests/web/run.sh build/olympus-forge
 for flavour in plain asan; do
   bash scripts/build.sh "$flavour"
   dir=build; [ "$flavour" = asan ] && dir=build-asan

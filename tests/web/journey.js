@@ -213,7 +213,18 @@ async function firstSession(game) {
   await game.until((d) => boardState(d) === 'move', 'the board');
   await game.screenshot('board');
 
+  // How long the game takes over each frame of the battle in motion, from emscripten's hooks
+  // around every turn of the browser's frame callback.
+  await game.page.evaluate(() => {
+    Module.frameTimes = [];
+    Module.preMainLoop = () => { Module.turnStart = performance.now(); };
+    Module.postMainLoop = () => { Module.frameTimes.push(performance.now() - Module.turnStart); };
+  });
   const [end, swipes] = await playBattle(game);
+  const times = await game.page.evaluate(() => Module.frameTimes.sort((a, b) => a - b));
+  const at = (share) => times[Math.min(times.length - 1, Math.floor(share * times.length))].toFixed(1);
+  console.log('frame time in the battle: median ' + at(0.5) + ' ms, 95th percentile ' + at(0.95) + ' ms, longest ' +
+              at(1) + ' ms over ' + times.length + ' frames');
   console.log('battle over after ' + swipes + ' swipes, at ' + end.time.toFixed(1) + ' s of game time: ' +
               boardState(end) + ', Hephaistos at ' + end.HephaistosScripts.HP + ' hit points');
   if (boardState(end) !== 'win') throw new Failed('the first battle was lost');
