@@ -2,7 +2,7 @@
 # Builds the game for a browser into build-web/ (index.html, the .js, .wasm and data files):
 # installs the Debian packages it needs, builds SDL2 and the other libraries from Debian's own
 # sources once into a cache folder outside the clone, keyed by their versions, and puts
-# puppeteer-core for the browser test into build-web/node_modules.
+# puppeteer-core for the browser test into build-web/test-tools.
 # scripts/web.sh [deps] stops after the libraries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -56,7 +56,11 @@ build_libs() {
   chmod 755 "$work"  # apt's own user fetches into it
   add_source_entries
   (cd "$work" && apt-get source --download-only "${sources[@]}" >/dev/null)
-  for dsc in "$work"/*.dsc; do (cd "$work" && dpkg-source --no-check -x "$dsc" >/dev/null); done
+  # apt has checked the files against the archive's signed lists; dpkg-source checks the
+  # tarballs against each .dsc (the maintainers' keys are not on every machine, hence its note).
+  for dsc in "$work"/*.dsc; do
+    (cd "$work" && dpkg-source -x "$dsc" >"$dsc.log" 2>&1) || { cat "$dsc.log" >&2; return 1; }
+  done
   local common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix"
                 -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix")
   lib() {  # lib SOURCE_FOLDER_GLOB cmake options...

@@ -217,14 +217,21 @@ async function firstSession(game) {
   // around every turn of the browser's frame callback.
   await game.page.evaluate(() => {
     Module.frameTimes = [];
-    Module.preMainLoop = () => { Module.turnStart = performance.now(); };
+    Module.frameGaps = [];
+    Module.preMainLoop = () => {
+      const now = performance.now();
+      if (Module.turnStart) Module.frameGaps.push(now - Module.turnStart);
+      Module.turnStart = now;
+    };
     Module.postMainLoop = () => { Module.frameTimes.push(performance.now() - Module.turnStart); };
   });
   const [end, swipes] = await playBattle(game);
-  const times = await game.page.evaluate(() => Module.frameTimes.sort((a, b) => a - b));
-  const at = (share) => times[Math.min(times.length - 1, Math.floor(share * times.length))].toFixed(1);
-  console.log('frame time in the battle: median ' + at(0.5) + ' ms, 95th percentile ' + at(0.95) + ' ms, longest ' +
-              at(1) + ' ms over ' + times.length + ' frames');
+  const [times, gaps] = await game.page.evaluate(() => [Module.frameTimes, Module.frameGaps]);
+  const at = (list, share) => list.sort((a, b) => a - b)[Math.min(list.length - 1, Math.floor(share * list.length))]
+                                  .toFixed(1);
+  console.log('frame time in the battle: the game\'s work median ' + at(times, 0.5) + ' ms, 95th percentile ' +
+              at(times, 0.95) + ' ms, longest ' + at(times, 1) + ' ms; from frame to frame median ' + at(gaps, 0.5) +
+              ' ms, 95th percentile ' + at(gaps, 0.95) + ' ms; over ' + times.length + ' frames');
   console.log('battle over after ' + swipes + ' swipes, at ' + end.time.toFixed(1) + ' s of game time: ' +
               boardState(end) + ', Hephaistos at ' + end.HephaistosScripts.HP + ' hit points');
   if (boardState(end) !== 'win') throw new Failed('the first battle was lost');
@@ -250,6 +257,26 @@ async function laterVisit(game, label) {
   await levelTwoOpen(game, d);
 }
 
+// A hidden page (another tab, the phone's home screen) pauses the game, which saves at once, as
+// a phone's app going to the background does; shown again, it plays on.
+async function hiddenPauses(game) {
+  const show = (hidden) => game.page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const written = () => game.page.evaluate(() => Module.FS.stat('/save/vardel.dat').mtime.getTime());
+  const before = await written();
+  await sleep(50);
+  await show(true);
+  const held = (await game.dump()).frame;
+  await sleep(300);
+  if ((await game.dump()).frame !== held) throw new Failed('the game played on in a hidden page');
+  if ((await written()) === before) throw new Failed('the game did not save as the page was hidden');
+  await show(false);
+  await game.until((d) => d.frame > held, 'the game to play on once the page is shown');
+}
+
 // Every write of the save folder has reached the browser's storage.
 async function saved(page) {
   const end = Date.now() + WAIT;
@@ -271,7 +298,7 @@ async function main() {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     userDataDir: path.join(out, 'profile'),
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--mute-audio'],
+    args: ['--no-sandbox', '--mute-audio'],
   });
   const problems = [];
   let game;
@@ -291,6 +318,7 @@ async function main() {
                 ' ms after the page began to load');
     game = new Game(page, out);
     await firstSession(game);
+    await hiddenPauses(game);
     await saved(page);
     await page.reload();
     await laterVisit(game, 'after-reload');
