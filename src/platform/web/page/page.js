@@ -28,12 +28,9 @@
       var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
       if (m) bar.style.width = (100 * Number(m[1]) / Number(m[2])) + '%';
     },
-    onRuntimeInitialized: function () {
-      document.getElementById('loading').style.display = 'none';
-      window.requestAnimationFrame(function () {
-        window.requestAnimationFrame(function () { Module.firstFrameAt = performance.now(); });
-      });
-    },
+    onRuntimeInitialized: function () { document.getElementById('loading').style.display = 'none'; },
+    // The time from the page's start to the end of the game's first frame, for the page's figures.
+    postMainLoop: function () { if (!Module.firstFrameAt) Module.firstFrameAt = performance.now(); },
     onAbort: function (what) {
       var failed = document.getElementById('failed');
       failed.textContent = 'The game stopped: ' + what;
