@@ -35,7 +35,6 @@ for b in "${binaries[@]}"; do
 done
 key=$(echo "$versions" | sha256sum | cut -c1-16)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/olympus-forge/web-libs/$key
-prefix=$cache/prefix
 
 # A deb-src twin of each deb entry of the machine's own apt sources, so that apt-get source works.
 add_source_entries() {
@@ -49,8 +48,8 @@ add_source_entries() {
   $sudo apt-get update
 }
 
-build_libs() {
-  local work
+build_libs() {  # build_libs PREFIX [-pthread]
+  local prefix=$1 threads=${2:-} work
   work=$(mktemp -d)
   trap 'rm -rf "$work"' RETURN
   chmod 755 "$work"  # apt's own user fetches into it
@@ -62,7 +61,8 @@ build_libs() {
     (cd "$work" && dpkg-source -x "$dsc" >"$dsc.log" 2>&1) || { cat "$dsc.log" >&2; return 1; }
   done
   local common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix"
-                -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix")
+                -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix"
+                -DCMAKE_C_FLAGS="$threads" -DCMAKE_CXX_FLAGS="$threads")
   lib() {  # lib SOURCE_FOLDER_GLOB cmake options...
     local dir
     dir=$(ls -d "$work"/$1 | head -1)
@@ -74,7 +74,7 @@ build_libs() {
       return 1
     fi
   }
-  lib "libsdl2-2*" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  lib "libsdl2-2*" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=$([ -n "$threads" ] && echo ON || echo OFF)
   lib "freetype-2*" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
       -DFT_DISABLE_BROTLI=ON
   lib "libsdl2-ttf-*" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
@@ -95,24 +95,42 @@ build_libs() {
   cp -r /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$prefix/share/cmake/"
 }
 
-if [ ! -e "$cache/built" ]; then
-  echo "== the libraries for the browser (once, into $cache)"
-  rm -rf "$cache"
-  mkdir -p "$cache"
-  build_libs
-  echo "$versions" >"$cache/built"
-fi
+# Twice: for a page on one thread, and with threads for a page with cross-origin isolation.
+for flavour in one-thread threads; do
+  if [ ! -e "$cache/$flavour/built" ]; then
+    echo "== the libraries for the browser, $flavour (once, into $cache/$flavour)"
+    rm -rf "${cache:?}/$flavour"
+    mkdir -p "$cache/$flavour"
+    build_libs "$cache/$flavour/prefix" $([ "$flavour" = threads ] && echo -pthread)
+    echo "$versions" >"$cache/$flavour/built"
+  fi
+done
 [ "${1:-}" = deps ] && exit 0
+prefix=$cache/one-thread/prefix
 
 echo "== the game for the browser"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" "${launcher[@]}" \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR="${OF_WERROR:-OFF}" >build-web-configure.log 2>&1 ||
-  { cat build-web-configure.log >&2; exit 1; }
-rm -f build-web-configure.log
-cmake --build build-web --target olympus-forge game --parallel "$(nproc)"
+game() {  # game BUILD_FOLDER LIBRARIES_PREFIX TARGET... [-- CMAKE_OPTION...]
+  local dir=$1 libs=$2 targets=() options=()
+  shift 2
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do targets+=("$1"); shift; done
+  [ $# -gt 0 ] && shift && options=("$@")
+  # A build made against other libraries (other versions, a moved cache) starts afresh.
+  if [ "$(cat "$dir/libraries" 2>/dev/null)" != "$libs" ]; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+    mkdir -p "$dir"
+    echo "$libs" >"$dir/libraries"
+  fi
+  emcmake cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DCMAKE_PREFIX_PATH="$libs" -DCMAKE_FIND_ROOT_PATH="$libs" "${launcher[@]}" \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR="${OF_WERROR:-OFF}" "${options[@]}" >"$dir.configure.log" 2>&1 ||
+    { cat "$dir.configure.log" >&2; exit 1; }
+  rm -f "$dir.configure.log"
+  cmake --build "$dir" --target "${targets[@]}" --parallel "$(nproc)"
+}
+game build-web "$prefix" olympus-forge game
+game build-web/threads "$cache/threads/prefix" game -- -DOF_WEB_THREADS=ON
 
 # build-web/olympus-forge runs the node build as the desktop program is run, with the machine's
 # environment and the source tree's data.
@@ -128,9 +146,14 @@ site=build-web/site
 rm -rf "$site"
 mkdir -p "$site"
 cp src/platform/web/page/{index.html,page.js,manifest.webmanifest} build-web/game.{js,wasm,data} "$site/"
+# The build with threads shares the data file, which its loader finds beside the page.
+mkdir "$site/threads"
+cp build-web/threads/game.{js,wasm,worker.js} "$site/threads/"
 for size in 192 512; do build-web/olympus-forge art icon "$size" "$site/icon-$size.png"; done
-files=$(cd "$site" && ls | grep -v '^sw\.js$' | sed 's/.*/"&"/' | paste -sd, -)
-hash=$(cd "$site" && cat $(ls | grep -v '^sw\.js$') | sha256sum | cut -c1-12)
+# The service worker keeps the one-thread build at once; the other as a page with isolation loads it.
+files=$(cd "$site" && find . -type f ! -name sw.js ! -path './threads/*' | sed 's#^\./##' | sort)
+hash=$(cd "$site" && cat $files | sha256sum | cut -c1-12)
+files=$(echo "$files" | sed 's/.*/"&"/' | paste -sd, -)
 sed -e "s/@FILES_HASH@/$hash/" -e "s/@FILES@/\".\/\",$files/" src/platform/web/page/sw.js >"$site/sw.js"
 
 # puppeteer-core for the browser test, kept in the build.

@@ -3,7 +3,9 @@
 // then the page reloaded, level 2 still open, and the page started once more with its server
 // gone, from the service worker's copy. Every screen on the way is a screenshot that must be a
 // full, drawn picture, and the console must hold no error.
-//   node journey.js SITE_FOLDER OUT_FOLDER
+// With --isolated the server sends the headers of cross-origin isolation, and the page must play
+// the build with threads.
+//   node journey.js SITE_FOLDER OUT_FOLDER [--isolated]
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -287,10 +289,11 @@ async function saved(page) {
 }
 
 async function main() {
-  const [site, out] = process.argv.slice(2);
+  const [site, out, mode] = process.argv.slice(2);
+  const isolated = mode === '--isolated';
   fs.rmSync(out, { recursive: true, force: true });
   fs.mkdirSync(out, { recursive: true });
-  const server = await serve(site, 0, false);
+  const server = await serve(site, 0, isolated);
   const sockets = new Set();
   server.on('connection', (s) => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
   const url = 'http://127.0.0.1:' + server.address().port + '/';
@@ -316,6 +319,13 @@ async function main() {
     await page.waitForFunction(() => window.Module && Module.firstFrameAt, { timeout: WAIT });
     console.log('the title\'s first frame ' + Math.round(await page.evaluate(() => Module.firstFrameAt)) +
                 ' ms after the page began to load');
+    const build = await page.evaluate(() => ({
+      isolated: window.crossOriginIsolated,
+      threads: performance.getEntriesByType('resource').some((r) => r.name.endsWith('/threads/game.wasm')),
+    }));
+    if (build.isolated !== isolated || build.threads !== isolated)
+      throw new Failed('the page played the wrong build: ' + JSON.stringify(build));
+    console.log(isolated ? 'cross-origin isolated: the build with threads' : 'not isolated: the one-thread build');
     game = new Game(page, out);
     await firstSession(game);
     await hiddenPauses(game);

@@ -13,6 +13,13 @@ set(OF_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 add_compile_options(-include ${OF_WEB_DIR}/Compat.h -fexceptions)
 include_directories(SYSTEM ${OF_WEB_DIR}/std)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+# The page's second build, for a server with cross-origin isolation: the pictures are made on
+# workers, each thread of the game's a worker from a pool made as the page starts.
+option(OF_WEB_THREADS "Build with threads, for a page with cross-origin isolation" OFF)
+if(OF_WEB_THREADS)
+  add_compile_options(-pthread)
+  add_link_options(-pthread -sPTHREAD_POOL_SIZE=10 -Wno-pthreads-mem-growth)
+endif()
 
 # The browser's parts of the back end in place of the desktop's: the fonts from the page's data
 # files instead of fontconfig, no X display to lose, and the frame loop as the browser's frame
@@ -44,7 +51,11 @@ function(of_web_programs)
   target_link_libraries(game PRIVATE of_app)
   target_compile_definitions(game PRIVATE OF_VERSION="${PROJECT_VERSION}")
   target_precompile_headers(game REUSE_FROM of_engine)
-  target_link_options(game PRIVATE -sENVIRONMENT=web -lidbfs.js -sFORCE_FILESYSTEM=1
+  set(environment web)
+  if(OF_WEB_THREADS)
+    set(environment web,worker)
+  endif()
+  target_link_options(game PRIVATE -sENVIRONMENT=${environment} -lidbfs.js -sFORCE_FILESYSTEM=1
     # SDL's sound resumes the browser's audio on the first touch or click with these.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${OF_WEB_DIR}/page/library-functions.json
     "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString']"

@@ -1,6 +1,7 @@
 // The page around the game: the canvas kept at the game's 9:16 shape, as large as the screen
 // allows and centred (the bars on the long sides, as the desktop window letterboxes), the loading
-// bar while the files arrive, and the service worker that lets the page start without a network.
+// bar while the files arrive, the game's build for the page, and the service worker that lets
+// the page start without a network.
 (function () {
   var canvas = document.getElementById('canvas');
   var bar = document.querySelector('#loading div');
@@ -39,6 +40,12 @@
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); }
   };
+
+  // With cross-origin isolation the game makes its pictures on workers; without, on one thread.
+  var game = document.createElement('script');
+  game.src = window.crossOriginIsolated ? 'threads/game.js' : 'game.js';
+  game.async = true;
+  document.body.appendChild(game);
 
   if ('serviceWorker' in navigator && window.isSecureContext) {
     navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('no offline start: ' + e); });
