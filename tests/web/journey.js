@@ -310,7 +310,9 @@ async function main() {
     const log = fs.createWriteStream(path.join(out, 'console.txt'));
     page.on('console', (m) => {
       log.write(m.type() + ': ' + m.text() + '\n');
-      if (m.type() === 'error') problems.push('console: ' + m.text());
+      // The page's own warnings of a lost save or a lost offline start count as errors too.
+      if (m.type() === 'error' || /^(the game could not|the saved game could not|no offline start)/.test(m.text()))
+        problems.push('console: ' + m.text());
     });
     page.on('pageerror', (e) => problems.push('page: ' + e.message));
     // A phone held upright.

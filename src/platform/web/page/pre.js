@@ -13,7 +13,9 @@ Module['preRun'] = (Module['preRun'] || []).concat(function () {
     if (error) console.warn('the saved game could not be read from the browser: ' + error);
     removeRunDependency('save folder');
   });
-  var syncing = false, again = false;
+  // A copy that meets a file renamed or removed while it runs (a save's temporary file put in
+  // place) fails; the next one, at once, finds the folder as it now is.
+  var syncing = false, again = false, failures = 0;
   function persist() {
     if (syncing) {
       again = true;
@@ -22,7 +24,9 @@ Module['preRun'] = (Module['preRun'] || []).concat(function () {
     syncing = true;
     FS.syncfs(false, function (error) {
       syncing = false;
-      if (error) console.warn('the game could not be saved in the browser: ' + error);
+      failures = error ? failures + 1 : 0;
+      if (error && failures < 3) again = true;
+      else if (error) console.warn('the game could not be saved in the browser: ' + error);
       if (again) {
         again = false;
         persist();
