@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the game built with clang, the Debian package checked as a
 # player unpacks it, then the tests of the plain build with the checks that play it (the texts on
-# every screen, the levels' difficulty), and the tests of the sanitizer build. A warning is an
-# error in every build.
+# every screen, the levels' difficulty, the browser build against it), and the tests of the
+# sanitizer build. A warning is an error in every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -38,6 +38,10 @@ for flavour in plain asan; do
     # first god battle in 80 % of 20 runs.
     echo "== the levels' difficulty"
     bash scripts/difficulty-check.sh build
+    # The browser build: every scenario under node against the plain build, and a new player's
+    # first session in headless chromium.
+    bash tests/web/run.sh build/olympus-forge
+    done_with build-web
   fi
   done_with "$dir"
 done

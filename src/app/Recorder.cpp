@@ -1,10 +1,11 @@
 #include "app/Recorder.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <ostream>
 #include <sstream>
+
+#include "engine/FloatText.h"
 
 namespace app {
 
@@ -72,11 +73,7 @@ std::string Word(const std::string& name) {
 }
 
 // The shortest text that reads back as the same float.
-std::string Number(float v) {
-  char text[32];
-  auto res = std::to_chars(text, text + sizeof text, v);
-  return std::string(text, res.ptr);
-}
+std::string Number(float v) { return engine::FloatText(v); }
 
 std::string At(const char* command, engine::Vector2 p) {
   return std::string(command) + " " + Number(p.x) + " " + Number(p.y) + " screen";

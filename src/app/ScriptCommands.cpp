@@ -9,6 +9,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/DrawList.h"
 #include "engine/Dump.h"
+#include "engine/FloatText.h"
 #include "engine/Graphics.h"
 #include "engine/JsonText.h"
 #include "engine/Utf8.h"
@@ -23,10 +24,7 @@ bool ParseInt(const std::string& s, int& out) {
   return res.ec == std::errc() && res.ptr == s.data() + s.size();
 }
 
-bool ParseFloat(const std::string& s, float& out) {
-  auto res = std::from_chars(s.data(), s.data() + s.size(), out);
-  return res.ec == std::errc() && res.ptr == s.data() + s.size() && std::isfinite(out);
-}
+bool ParseFloat(const std::string& s, float& out) { return engine::ReadFloat(s, out); }
 
 bool SwipeAngle(const std::string& dir, float& degrees) {
   if (dir == "right")

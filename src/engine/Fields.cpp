@@ -11,6 +11,7 @@ void WriteField(FieldVisitor& v, const char* name, int value) { v.Integer(name, 
 void WriteField(FieldVisitor& v, const char* name, long value) { v.Integer(name, value); }
 void WriteField(FieldVisitor& v, const char* name, long long value) { v.Integer(name, value); }
 void WriteField(FieldVisitor& v, const char* name, unsigned long value) { v.Unsigned(name, value); }
+void WriteField(FieldVisitor& v, const char* name, unsigned long long value) { v.Unsigned(name, value); }
 void WriteField(FieldVisitor& v, const char* name, float value) { v.Float(name, value); }
 void WriteField(FieldVisitor& v, const char* name, double value) { v.Double(name, value); }
 void WriteField(FieldVisitor& v, const char* name, const char* value) { v.String(name, value); }

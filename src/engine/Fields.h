@@ -29,6 +29,7 @@ void WriteField(FieldVisitor& v, const char* name, int value);
 void WriteField(FieldVisitor& v, const char* name, long value);
 void WriteField(FieldVisitor& v, const char* name, long long value);
 void WriteField(FieldVisitor& v, const char* name, unsigned long value);
+void WriteField(FieldVisitor& v, const char* name, unsigned long long value);
 void WriteField(FieldVisitor& v, const char* name, float value);
 void WriteField(FieldVisitor& v, const char* name, double value);
 void WriteField(FieldVisitor& v, const char* name, const char* value);

@@ -1,16 +1,15 @@
 #include "engine/JsonFields.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "engine/FloatText.h"
 
 namespace engine {
 
 void JsonFields::Float(const char* name, float value) {
   if (!std::isfinite(value)) return Null(name);
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  double shortest = std::strtod(std::string(buf, res.ptr).c_str(), nullptr);
+  double shortest = std::strtod(FloatText(value).c_str(), nullptr);
   if (std::abs(shortest) < 1e15 && shortest == static_cast<double>(static_cast<long long>(shortest)))
     return Integer(name, static_cast<long long>(shortest));
   Double(name, shortest);

@@ -234,6 +234,6 @@ size_t PhysicsWorld::BodyCount() const { return impl_->bodies.size(); }
 // library calls its timer through the dynamic linker, so these definitions take its place. They
 // live here so that every program with physics links them. (Were Box2D linked statically, the
 // link would fail on the duplicates rather than go unnoticed.)
-b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+b2Timer::b2Timer() {}  // its fields are those of a clock that is never read
 void b2Timer::Reset() {}
 float b2Timer::GetMilliseconds() const { return 0; }

@@ -1,9 +1,9 @@
 #include "game/save/SaneRecord.h"
 
-#include <charconv>
 #include <climits>
 #include <cmath>
 
+#include "engine/FloatText.h"
 #include "game/save/Progression.h"
 
 namespace game {
@@ -16,10 +16,7 @@ std::string Shown(int value) { return std::to_string(value); }
 
 std::string Shown(float value) {
   if (std::isnan(value)) return "nan";
-  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-  char text[32];
-  auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
+  return engine::FloatText(value);
 }
 
 class Checker {

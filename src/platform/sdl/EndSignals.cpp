@@ -1,10 +1,6 @@
 #include "platform/sdl/EndSignals.h"
 
-#include <X11/Xlib.h>
-
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 
 namespace sdl {
 
@@ -13,23 +9,6 @@ namespace {
 volatile std::sig_atomic_t hungUp = 0;
 
 extern "C" void OnHangUp(int) { hungUp = 1; }
-
-std::function<void()>& DisplayLostHook() {
-  static std::function<void()> hook;
-  return hook;
-}
-
-extern "C" int OnDisplayIoError(Display*) {
-  static bool ending = false;
-  // The end of the app may touch the display again; a second loss must not run it twice.
-  if (!ending) {
-    ending = true;
-    std::fputs("the display was lost: the game ends\n", stderr);
-    if (DisplayLostHook()) DisplayLostHook()();
-  }
-  // Not exit(): its handlers would talk to the lost display again.
-  std::_Exit(1);
-}
 
 }  // namespace
 
@@ -45,11 +24,6 @@ bool TakeHangUp() {
   if (!hungUp) return false;
   hungUp = 0;
   return true;
-}
-
-void OnDisplayLost(std::function<void()> beforeExit) {
-  DisplayLostHook() = std::move(beforeExit);
-  XSetIOErrorHandler(DisplayLostHook() ? OnDisplayIoError : nullptr);
 }
 
 }  // namespace sdl

@@ -18,9 +18,17 @@ struct WindowedHooks {
   std::function<void()> whileHeld;  // a turn of the loop that runs no frame: the window is behind another
 };
 
+// What the loop waits for after a turn.
+enum class LoopTurn { nextFrame, waitForEvents, quit };
+
+// One turn of the windowed loop: the window's events become input and, unless the window is in
+// the background or behind another, the engine runs a frame and it is painted.
+LoopTurn RunLoopTurn(engine::Engine& engine, SdlPlatform& platform, const WindowedHooks& hooks);
+
 // Plays in the window until the player closes it or the game quits: events become input, the
 // engine runs a frame of the real (clamped) time, and the frame is painted. Behind another window
 // no frame runs, so game time holds as it is, the clock's speed and the scene untouched.
+// In a browser the page's frame callback takes the turns, and the call never returns.
 void RunWindowed(engine::Engine& engine, SdlPlatform& platform, const WindowedHooks& hooks = {});
 
 // After each frame that a script runs: shows it in the window. The script's input stands; closing
