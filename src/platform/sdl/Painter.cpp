@@ -80,6 +80,9 @@ Painter::Painter(SDL_Renderer* renderer, engine::Log* log, SurfaceSource softwar
   // bands of a big picture stay below it, so each thread's heap takes them again and again
   // instead of the system mapping and unmapping them while the other threads wait.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // Each thread that makes pictures would otherwise get a heap of its own, and keep what the
+  // pictures it made left free there: two heaps hold less and make the pictures as fast.
+  mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
