@@ -30,13 +30,16 @@ if [ -f "$peers/freegemas-134d431.tar.gz" ] && [ -f "$peers/present_shim.c" ]; t
   # Built once into the build folder, from the peer's own source as its README says.
   if [ ! -x "$work/freegemas/build/freegemas" ]; then
     tar xzf "$peers/freegemas-134d431.tar.gz" -C "$work"
-    cmake -S "$work/freegemas" -B "$work/freegemas/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$work/freegemas/build" -j6 >/dev/null
+    { cmake -S "$work/freegemas" -B "$work/freegemas/build" -DCMAKE_BUILD_TYPE=Release &&
+      cmake --build "$work/freegemas/build" -j6; } > "$work/freegemas-build.log" 2>&1 ||
+      echo "measure_play: the peer did not build (it needs libjsoncpp-dev; see $work/freegemas-build.log)" >&2
   fi
-  gcc -shared -fPIC -O2 -o "$work/present_shim.so" "$peers/present_shim.c" -ldl
-  # The frame counter first: it passes each present on to the CPU recorder.
-  preload="$work/present_shim.so:$preload"
-  peer=("$work/freegemas/build")
+  if [ -x "$work/freegemas/build/freegemas" ]; then
+    gcc -shared -fPIC -O2 -o "$work/present_shim.so" "$peers/present_shim.c" -ldl
+    # The frame counter first: it passes each present on to the CPU recorder.
+    preload="$work/present_shim.so:$preload"
+    peer=("$work/freegemas/build")
+  fi
 else
   echo "measure_play: no peer at $peers (--peers DIR or OF_PEERS); measuring Olympus Forge alone" >&2
 fi
