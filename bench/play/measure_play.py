@@ -11,6 +11,7 @@ peers' frame counter and this folder's CPU recorder (PRELOAD). Per run: CPU per 
 (median, p99), the gaps between presented frames in motion, peak resident memory; then the
 min / median / max of each over the rounds.
 """
+import bisect
 import colorsys
 import json
 import os
@@ -80,15 +81,26 @@ class Counted:
         os.chmod(path, 0o755)
         return path
 
-    def measure(self, t0, t1, peak):
-        """The figures of the presents between monotonic times t0 and t1."""
+    def measure(self, t0, t1, peak, dumps=()):
+        """The figures of the presents between monotonic times t0 and t1. A frame in which the
+        game may have written a state dump for the driver (between the monotonic times of a
+        request and its reading, `dumps`) is left out: the measuring's own cost, which a
+        player's game never pays."""
         cpu = records(self.cpu, 2)
         # The peers' frame counter's times where it ran, else the CPU recorder's own.
         shown = [t for (t,) in records(self.times, 1)] if os.path.exists(self.times) else [t for t, _ in cpu]
         times = [t for t in shown if t0 <= t <= t1]
-        gaps = [b - a for a, b in zip(times, times[1:]) if b - a <= STILL]
-        frames = [(c1 - c0) for (m0, c0), (m1, c1) in zip(cpu, cpu[1:]) if t0 <= m0 and m1 <= t1]
-        return {"frames": len(times), "seconds": t1 - t0, "cpu_median": statistics.median(frames) * 1e3,
+        ends = sorted(end for _, end in dumps)
+        starts = {end: start for start, end in dumps}
+
+        def dumped(a, b):
+            i = bisect.bisect_left(ends, a)
+            return i < len(ends) and starts[ends[i]] <= b
+        gaps = [b - a for a, b in zip(times, times[1:]) if b - a <= STILL and not dumped(a, b)]
+        frames = [(c1 - c0) for (m0, c0), (m1, c1) in zip(cpu, cpu[1:])
+                  if t0 <= m0 and m1 <= t1 and not dumped(m0, m1)]
+        return {"frames": len(times), "dump_frames": sum(dumped(a, b) for a, b in zip(times, times[1:])),
+                "seconds": t1 - t0, "cpu_median": statistics.median(frames) * 1e3,
                 "cpu_p99": percentile(frames, 99) * 1e3, "gap_median": statistics.median(gaps) * 1e3,
                 "gap_p95": percentile(gaps, 95) * 1e3, "gap_p99": percentile(gaps, 99) * 1e3,
                 "gap_max": max(gaps) * 1e3, "steady": 100 * sum(0.015 <= g <= 0.019 for g in gaps) / len(gaps),
@@ -101,9 +113,20 @@ def our_game(exe, counted, args, settings):
     if settings:
         with open(os.path.join(data, "settings.json"), "w") as f:
             json.dump(settings, f)
-    J.DUMP_GAP = 0.2  # each dump costs the game a little CPU; fewer of them in a measured run
+    J.DUMP_GAP = 0.3  # each dump costs the game a little CPU; fewer of them in a measured run
     game = J.Game(counted.wrapper(exe), None, counted.dir, args=("--seed", "1", "--lang", "en", *args), data=data)
     game.screenshot = lambda label: None
+    # Each dump is written at the end of a frame between the request and its reading.
+    game.dumps = []
+    dump = game.dump
+
+    def dump_and_note():
+        time.sleep(max(0, game.next_dump - time.monotonic()))
+        asked = time.monotonic()
+        d = dump()
+        game.dumps.append((asked, time.monotonic()))
+        return d
+    game.dump = dump_and_note
     game.start()
     return game
 
@@ -120,7 +143,7 @@ def our_battle(exe, work, size=None):
         t1 = time.monotonic()
         game.click("BackToSplash.WinOK", J.scene("Main", "MainScene.BattleGet"), "the hub again")
         game.click("MainScene.BattleGet", J.shown("LevelButton.ConfurmPanel(2)"), "the map again")
-        result = counted.measure(t0, t1, peak_mb(game.proc.pid))
+        result = counted.measure(t0, t1, peak_mb(game.proc.pid), game.dumps)
         result["note"] = "%d swipes, %s" % (swipes, J.board_state(d))
         game.quit()
         return result
@@ -141,7 +164,7 @@ def our_arena(exe, work, minutes):
         t0 = time.monotonic()
         d, swipes, _ = J.play_battle(game)
         t1 = time.monotonic()
-        result = counted.measure(t0, t1, peak_mb(game.proc.pid))
+        result = counted.measure(t0, t1, peak_mb(game.proc.pid), game.dumps)
         result["note"] = "%d swipes, %s, %d demons at the end" % (swipes, J.board_state(d), len(d.get("Shot1", [])))
         if minutes > 0:
             time.sleep(max(0, game.started + 60 * minutes - time.monotonic()))
@@ -224,9 +247,11 @@ def summary(name, runs):
                        ("gap_p95", "gap p95 (ms)"), ("gap_p99", "gap p99 (ms)"), ("gap_max", "gap max (ms)"),
                        ("steady", "gaps within 15-19 ms (%)"), ("over20", "gaps over 20 ms (count)"),
                        ("peak", "peak resident memory (MB)"), ("frames", "presented frames"),
+                       ("dump_frames", "frames left out: the driver's dumps"),
                        ("seconds", "seconds measured")):
-        values = [r[key] for r in runs]
-        print("  %-40s %8.2f %8.2f %8.2f" % (label, min(values), statistics.median(values), max(values)))
+        values = [r[key] for r in runs if key in r]
+        if values:
+            print("  %-40s %8.2f %8.2f %8.2f" % (label, min(values), statistics.median(values), max(values)))
 
 
 def main():
