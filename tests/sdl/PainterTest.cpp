@@ -359,3 +359,32 @@ TEST(Painter, RepaintingOnlyTheChangedPartsMatchesAWholePaint) {
     }
   }
 }
+
+// A new screen's first frame lets go of the pictures, copies and texts the last screen showed:
+// going back there, they are made again and look as they did.
+TEST(Painter, AScreenLeftAndComeBackToLooksAsBefore) {
+  engine::DrawCommand backdrop;
+  backdrop.picture = "background/main";
+  backdrop.dest = {0, 0, 720, 1280};
+  engine::DrawCommand piece;
+  piece.picture = "piece/sword";
+  piece.dest = {100, 300, 90, 90};  // a copy at another size than the picture's own
+  engine::DrawCommand title;
+  title.kind = engine::DrawCommand::Kind::Text;
+  title.text = "Olympus";
+  title.fontSize = 40;
+  title.dest = {100, 100, 520, 80};
+  title.color = engine::colors::white;
+  const engine::DrawList hub = Frame({backdrop, piece, title});
+  const engine::DrawList map = [&] {
+    engine::DrawList other = Frame({backdrop});
+    other.commands[0].picture = "background/map";
+    return other;
+  }();
+  for (sdl::Viewport view : {sdl::Viewport{}, sdl::Viewport::Fit(500, 1000)}) {
+    Canvas again(720, 1280), fresh(720, 1280);
+    for (const engine::DrawList* paint : {&hub, &map, &hub}) again.Paint(*paint, view);
+    fresh.Paint(hub, view);
+    EXPECT_EQ(again.FirstDifference(fresh), -1);
+  }
+}

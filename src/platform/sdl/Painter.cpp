@@ -106,6 +106,7 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   screen_ = {static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
              static_cast<int>(std::lround(engine::Engine::screenWidth * view.scale)),
              static_cast<int>(std::lround(engine::Engine::screenHeight * view.scale))};
+  LetGoOfOtherScreens(frame, view);
   MakeMissingWithTexts();
   bounds_.clear();
   for (const auto& cmd : frame.commands) bounds_.push_back(Bounds(cmd, view));
@@ -199,6 +200,37 @@ void Painter::Touch(const engine::DrawCommand& cmd, const Viewport& view) {
   }
   auto sized = sized_.find(SizedKey(cmd.picture, dest.w, dest.h));
   if (sized != sized_.end()) sized->second.lastUsed = paints_;
+}
+
+void Painter::LetGoOfOtherScreens(const engine::DrawList& frame, const Viewport& view) {
+  constexpr long kNewScreen = kMakingPixels / 2;
+  if (std::all_of(frame.commands.begin(), frame.commands.end(), [&](const engine::DrawCommand& cmd) {
+        return cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty() || pictures_.count(cmd.picture);
+      }))
+    return;
+  long missing = 0;
+  std::unordered_set<std::string> names;
+  for (const engine::DrawCommand& cmd : frame.commands) {
+    if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty()) continue;
+    if (names.insert(cmd.picture).second && !pictures_.count(cmd.picture)) {
+      PictureExtent size = PictureSize(cmd.picture);
+      missing += long{size.width} * size.height;
+    }
+  }
+  if (missing < kNewScreen) return;
+  std::unordered_set<std::string> texts;
+  for (const engine::DrawCommand& cmd : frame.commands)
+    if (cmd.kind == engine::DrawCommand::Kind::Text) texts.insert(LetteringOf(cmd, view).key);
+  auto drop = [](const Image& image) {
+    if (image.texture) SDL_DestroyTexture(image.texture);
+    if (image.surface) SDL_FreeSurface(image.surface);
+    return true;
+  };
+  std::erase_if(pictures_, [&](const auto& entry) { return !names.count(entry.first) && drop(entry.second); });
+  std::erase_if(sized_, [&](const auto& entry) {
+    return !names.count(entry.first.substr(0, entry.first.find('\x1f'))) && drop(entry.second);
+  });
+  std::erase_if(texts_, [&](const auto& entry) { return !texts.count(entry.first) && drop(entry.second); });
 }
 
 bool Painter::CoversScreen(const engine::DrawList& frame, const Viewport& view) {

@@ -55,6 +55,10 @@ class Painter {
     bool opaque = false;     // no pixel lets anything through, so an untinted draw need not blend
   };
 
+  // When the frame brings pictures worth half a screen or more that have never been made (a new
+  // screen), lets go of every picture, copy and text that it does not show, before making the
+  // new ones: the screen left behind and the one coming are then never held at once.
+  void LetGoOfOtherScreens(const engine::DrawList& frame, const Viewport& view);
   // Whether the first thing drawn hides the whole screen, so the background need not be filled.
   bool CoversScreen(const engine::DrawList& frame, const Viewport& view);
   // The picture, made if it has never been; with a software renderer its pixels may have been
