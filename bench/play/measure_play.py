@@ -133,7 +133,7 @@ def our_game(exe, counted, args, settings):
 
 def our_battle(exe, work, size=None):
     counted = Counted(work, "battle")
-    settings = {"Window Width": size[0], "Window Height": size[1]} if size else None
+    settings = {"Window X": 0, "Window Y": 0, "Window Width": size[0], "Window Height": size[1]} if size else None
     game = our_game(exe, counted, (), settings)
     try:
         J.first_board(game)
