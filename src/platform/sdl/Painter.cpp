@@ -121,7 +121,12 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
     }
     parts.emplace(1, screen_);
   }
-  for (; command_ < frame.commands.size(); ++command_) Touch(frame.commands[command_], view);
+  // What no part meets is not drawn; its pictures are marked as used before any is drawn, so
+  // that making a copy for another does not let their pixels go.
+  for (command_ = 0; command_ < frame.commands.size(); ++command_)
+    if (std::none_of(parts->begin(), parts->end(),
+                     [&](const SDL_Rect& part) { return SDL_HasIntersection(&bounds_[command_], &part); }))
+      Touch(frame.commands[command_], view);
   SDL_Rect covered = FindHidden(frame, view);
   const bool covers = CoversScreen(frame, view);
   for (const SDL_Rect& part : *parts) {
