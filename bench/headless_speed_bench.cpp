@@ -49,6 +49,11 @@ class Session {
   }
   bool Over() const { return bot_->Over(); }
   double gameTime() const { return engine_->clock.time; }
+  size_t Objects() const {
+    size_t n = 0;
+    engine_->ForEachObject([&](engine::GameObject&) { ++n; });
+    return n;
+  }
 
   void Start() {
     game::SaveData& record = game::GameData::gameData->saveData;
@@ -84,6 +89,30 @@ void PlayHeadless(benchmark::State& state, const char* scene, int level) {
   }
   state.counters["game_s_per_wall_s"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
 }
+// The arena left alone after the start panel: its demons come until the hero falls (or the
+// timer wins it), and then the stage must stay as it is behind the result panel. One iteration is
+// 300 s of game time; the objects at 70 s and at 300 s are reported beside the rate.
+void IdleArena(benchmark::State& state) {
+  constexpr int kEarly = 70 * 60, kLate = 300 * 60;
+  size_t early = 0, late = 0;
+  double played = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Session session("arena", 23);
+    state.ResumeTiming();
+    double before = session.gameTime();
+    session.Frames(kEarly);
+    early = session.Objects();
+    session.Frames(kLate - kEarly);
+    late = session.Objects();
+    played += session.gameTime() - before;
+  }
+  state.counters["game_s_per_wall_s"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
+  state.counters["objects_at_70s"] = static_cast<double>(early);
+  state.counters["objects_at_300s"] = static_cast<double>(late);
+}
+BENCHMARK(IdleArena)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
 BENCHMARK_CAPTURE(PlayHeadless, god_battle, "hello", 5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(PlayHeadless, arena, "arena", 23)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -288,4 +289,102 @@ TEST(Painter, LeavingOutWhatASolidPictureCoversChangesNothingOnScreen) {
   once.Paint(frame);
   for (const engine::DrawList* paint : {&frame, &stained, &frame}) again.Paint(*paint);
   EXPECT_EQ(again.FirstDifference(once), -1);
+}
+
+// After a first frame, a painter straight onto a surface repaints only where the next one
+// differs: whatever changed, the screen must come out as a fresh painter draws the new frame.
+TEST(Painter, RepaintingOnlyTheChangedPartsMatchesAWholePaint) {
+  engine::DrawCommand backdrop;
+  backdrop.picture = "background/main";
+  backdrop.dest = {0, 0, 720, 1280};
+  auto piece = [](float x, float y, const char* kind = "piece/sword") {
+    engine::DrawCommand cmd;
+    cmd.picture = kind;
+    cmd.dest = {x, y, 80, 80};
+    return cmd;
+  };
+  engine::DrawCommand turned = piece(500, 700);
+  turned.rotation = 20;
+  engine::DrawCommand veil;
+  veil.picture = "panel/dark";
+  veil.dest = {60, 900, 600, 200};
+  veil.color = {1, 1, 1, 0.6f};
+  engine::DrawCommand bar = Square(engine::FillMethod::Horizontal, 0.5f);
+  bar.dest = {100, 1150, 400, 40};
+  engine::DrawCommand score;
+  score.kind = engine::DrawCommand::Kind::Text;
+  score.text = "120";
+  score.fontSize = 48;
+  score.dest = {200, 40, 320, 80};
+  score.color = engine::colors::white;
+  engine::DrawCommand ring;
+  ring.kind = engine::DrawCommand::Kind::Ring;
+  ring.dest = {300, 500, 100, 100};
+  ring.color = {1, 0.8f, 0, 1};
+  const engine::DrawList before = Frame(
+      {backdrop, piece(100, 300), piece(150, 330, "piece/shield"), piece(300, 300), turned, veil, bar, score, ring});
+
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<engine::DrawCommand>&)> change;
+  };
+  const Case cases[] = {
+      {"a piece falls a little", [](auto& c) { c[3].dest.y += 7.5f; }},
+      {"a piece goes", [](auto& c) { c.erase(c.begin() + 1); }},
+      {"a piece comes on top", [&](auto& c) { c.push_back(piece(120, 310, "piece/kick")); }},
+      {"two pieces change places in the order", [](auto& c) { std::swap(c[1], c[2]); }},
+      {"the number changes", [](auto& c) { c[7].text = "1250"; }},
+      {"the turned piece turns on", [](auto& c) { c[4].rotation = 65; }},
+      {"the veil fades", [](auto& c) { c[5].color.a = 0.3f; }},
+      {"the bar fills", [](auto& c) { c[6].fillAmount = 0.8f; }},
+      {"the ring moves", [](auto& c) { c[8].dest.x += 100; }},
+      {"the backdrop goes", [](auto& c) { c.erase(c.begin()); }},
+      {"everything moves",
+       [](auto& c) {
+         for (auto& cmd : c) cmd.dest.x += 3;
+       }},
+  };
+  // At the logical size and scaled into a window with bars.
+  for (auto [w, h] : {std::pair{720, 1280}, std::pair{500, 1000}}) {
+    sdl::Viewport view = sdl::Viewport::Fit(w, h);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(w) + " x " + std::to_string(h));
+      engine::DrawList after = before;
+      c.change(after.commands);
+      Canvas again(w, h), fresh(w, h);
+      again.Paint(before, view);
+      again.Paint(after, view);
+      fresh.Paint(after, view);
+      EXPECT_EQ(again.FirstDifference(fresh), -1);
+    }
+  }
+}
+
+// A new screen's first frame lets go of the pictures, copies and texts the last screen showed:
+// going back there, they are made again and look as they did.
+TEST(Painter, AScreenLeftAndComeBackToLooksAsBefore) {
+  engine::DrawCommand backdrop;
+  backdrop.picture = "background/main";
+  backdrop.dest = {0, 0, 720, 1280};
+  engine::DrawCommand piece;
+  piece.picture = "piece/sword";
+  piece.dest = {100, 300, 90, 90};  // a copy at another size than the picture's own
+  engine::DrawCommand title;
+  title.kind = engine::DrawCommand::Kind::Text;
+  title.text = "Olympus";
+  title.fontSize = 40;
+  title.dest = {100, 100, 520, 80};
+  title.color = engine::colors::white;
+  const engine::DrawList hub = Frame({backdrop, piece, title});
+  const engine::DrawList map = [&] {
+    engine::DrawList other = Frame({backdrop});
+    other.commands[0].picture = "background/map";
+    return other;
+  }();
+  for (sdl::Viewport view : {sdl::Viewport{}, sdl::Viewport::Fit(500, 1000)}) {
+    Canvas again(720, 1280), fresh(720, 1280);
+    for (const engine::DrawList* paint : {&hub, &map, &hub}) again.Paint(*paint, view);
+    fresh.Paint(hub, view);
+    EXPECT_EQ(again.FirstDifference(fresh), -1);
+  }
 }

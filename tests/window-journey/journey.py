@@ -289,7 +289,8 @@ def play_battle(game):
     raise Failed("the battle was not over after %.0f s and %d swipes" % (BATTLE, swipes))
 
 
-def journey(game):
+def first_board(game):
+    """From the title to the first battle's board taking moves, the tutorial declined."""
     game.until(scene("Splash", "MainScene.PlayOne"), "the title")
     game.screenshot("title")
     game.click("MainScene.PlayOne", scene("Main", "Tutorial.OneStep"), "the hub with its tutorial")
@@ -315,6 +316,9 @@ def journey(game):
     game.until(lambda d: board_state(d) == "move", "the board")
     game.screenshot("board")
 
+
+def journey(game):
+    first_board(game)
     d, swipes, moves_left = play_battle(game)
     print("battle over after %d swipes, at %.1f s of game time: %s, Hephaistos at %s hit points, %s moves left" %
           (swipes, d["time"], board_state(d), d["HephaistosScripts"]["HP"], moves_left))

@@ -1,10 +1,22 @@
 #include "game/battle/GameController.h"
 
 #include "engine/Fields.h"
+#include "game/battle/Shot1.h"
+#include "game/rules/EndGameManager.h"
 
 namespace game {
 
-void GameController::Start() { StartSequence(SpawnWavesCo()); }
+void GameController::Start() {
+  endGame_ = FindObjectOfType<EndGameManager>();
+  StartSequence(SpawnWavesCo());
+}
+
+void GameController::Update() {
+  if (!endGame_ || !endGame_->Ended()) return;
+  StopAllSequences();
+  for (Shot1* demon : engine().FindObjectsOfType<Shot1>()) demon->Halt();
+  SetEnabled(false);
+}
 
 engine::Sequence GameController::SpawnWavesCo() {
   co_await engine::Seconds{startWave};

@@ -63,6 +63,7 @@ void EndGameManager::LoseGame() { EndLevel(tryAgainPanel, GameState::lose); }
 void EndGameManager::EndLevel(engine::ObjectHandle& panel, GameState state) {
   if (auto* shown = panel.get()) shown->SetActive(true);
   if (board) board->currentState = state;
+  ended_ = true;
   if (state == GameState::lose) engine().log.Write("lose");
   currentCounterValue = 0;
   ShowCounter();

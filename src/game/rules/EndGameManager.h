@@ -29,6 +29,8 @@ class EndGameManager : public engine::Behaviour, public MoveCounter {
   void DecreaseCounterValue2();
   void WinGame();
   void LoseGame();
+  // Won or lost: what goes on behind the result panel (the arena's waves) may stop.
+  bool Ended() const { return ended_; }
 
   const char* DumpName() const override { return "EndGameManager"; }
   void Fields(engine::FieldVisitor& v) const override;
@@ -39,6 +41,7 @@ class EndGameManager : public engine::Behaviour, public MoveCounter {
   bool CountDown();
   void EndLevel(engine::ObjectHandle& panel, GameState state);
   void ShowCounter();
+  bool ended_ = false;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "platform/sdl/Damage.h"
 #include "platform/sdl/Fill.h"
 
 namespace sdl {
@@ -79,6 +80,9 @@ Painter::Painter(SDL_Renderer* renderer, engine::Log* log, SurfaceSource softwar
   // bands of a big picture stay below it, so each thread's heap takes them again and again
   // instead of the system mapping and unmapping them while the other threads wait.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // Each thread that makes pictures would otherwise get a heap of its own, and keep what the
+  // pictures it made left free there: two heaps hold less and make the pictures as fast.
+  mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
@@ -102,28 +106,55 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   screen_ = {static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
              static_cast<int>(std::lround(engine::Engine::screenWidth * view.scale)),
              static_cast<int>(std::lround(engine::Engine::screenHeight * view.scale))};
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  if (screen_.x > 0 || screen_.y > 0 || screen_.w < outW || screen_.h < outH) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the bars
-    SDL_RenderClear(renderer_);
-    queued_ = true;
-  }
+  LetGoOfOtherScreens(frame, view);
   MakeMissingWithTexts();
+  bounds_.clear();
+  for (const auto& cmd : frame.commands) bounds_.push_back(Bounds(cmd, view));
+  std::optional<std::vector<SDL_Rect>> parts = Changed(frame, view);
+  if (!parts) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (screen_.x > 0 || screen_.y > 0 || screen_.w < outW || screen_.h < outH) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the bars
+      SDL_RenderClear(renderer_);
+      queued_ = true;
+    }
+    parts.emplace(1, screen_);
+  }
+  // What no part meets is not drawn; its pictures are marked as used before any is drawn, so
+  // that making a copy for another does not let their pixels go.
+  for (command_ = 0; command_ < frame.commands.size(); ++command_)
+    if (std::none_of(parts->begin(), parts->end(),
+                     [&](const SDL_Rect& part) { return SDL_HasIntersection(&bounds_[command_], &part); }))
+      Touch(frame.commands[command_], view);
   SDL_Rect covered = FindHidden(frame, view);
-  if (!CoversScreen(frame, view)) FillBackground(Tint(frame.background), covered);
-  // Nothing spills into the letterbox bars.
-  SDL_RenderSetClipRect(renderer_, &screen_);
-  for (; command_ < frame.commands.size(); ++command_) {
-    const auto& cmd = frame.commands[command_];
-    if (cmd.kind == engine::DrawCommand::Kind::Text)
-      DrawText(cmd, view);
-    else if (cmd.kind == engine::DrawCommand::Kind::Ring)
-      DrawRing(cmd, view);
-    else
-      DrawPicture(cmd, view);
+  const bool covers = CoversScreen(frame, view);
+  for (const SDL_Rect& part : *parts) {
+    // Nothing spills into the letterbox bars, nor out of the part.
+    clip_ = part;
+    SDL_RenderSetClipRect(renderer_, &clip_);
+    if (!covers) FillBackground(Tint(frame.background), covered);
+    for (command_ = 0; command_ < frame.commands.size(); ++command_) {
+      if (!SDL_HasIntersection(&bounds_[command_], &clip_)) continue;
+      const auto& cmd = frame.commands[command_];
+      if (cmd.kind == engine::DrawCommand::Kind::Text)
+        DrawText(cmd, view);
+      else if (cmd.kind == engine::DrawCommand::Kind::Ring)
+        DrawRing(cmd, view);
+      else
+        DrawPicture(cmd, view);
+    }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (direct_) {
+    if (!last_) last_.emplace();
+    last_->surface = direct_;
+    last_->width = direct_->w;
+    last_->height = direct_->h;
+    last_->view = view;
+    last_->frame = frame;
+    last_->bounds = bounds_;
+  }
   direct_ = nullptr;
   frame_ = nullptr;
   text_.FinishOpening();
@@ -131,6 +162,80 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   // A copy at a size the last frame did not show is made again if that size comes back: sizes
   // passed through in a pulse or a fall would otherwise pile up.
   ForgetUnused(sized_, 0);
+}
+
+std::optional<std::vector<SDL_Rect>> Painter::Changed(const engine::DrawList& frame, const Viewport& view) const {
+  if (!direct_ || !last_ || last_->surface != direct_ || last_->width != direct_->w || last_->height != direct_->h ||
+      last_->view.scale != view.scale || last_->view.x != view.x || last_->view.y != view.y ||
+      !(last_->frame.background == frame.background))
+    return std::nullopt;
+  return ChangedRegions(last_->frame.commands, last_->bounds, frame.commands, bounds_, screen_);
+}
+
+SDL_Rect Painter::Bounds(const engine::DrawCommand& cmd, const Viewport& view) {
+  if (cmd.kind == engine::DrawCommand::Kind::Text) {
+    Image* image = nullptr;
+    SDL_Rect dest = TextDest(cmd, view, image);
+    return image ? dest : SDL_Rect{0, 0, 0, 0};
+  }
+  engine::Rect r = view.ToOutput(cmd.dest);
+  float left = r.x, top = r.y, right = r.x + r.w, bottom = r.y + r.h;
+  if (cmd.rotation != 0) {
+    // The box around the rectangle turned about its centre.
+    float a = cmd.rotation * std::numbers::pi_v<float> / 180.f;
+    float c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
+    float cx = r.x + r.w / 2, cy = r.y + r.h / 2, hw = (r.w * c + r.h * s) / 2, hh = (r.w * s + r.h * c) / 2;
+    left = cx - hw, right = cx + hw, top = cy - hh, bottom = cy + hh;
+  }
+  // Smooth scaling may reach a pixel past the rectangle's edge.
+  constexpr int kMargin = 2;
+  int x = static_cast<int>(std::floor(left)) - kMargin, y = static_cast<int>(std::floor(top)) - kMargin;
+  return {x, y, static_cast<int>(std::ceil(right)) + kMargin - x, static_cast<int>(std::ceil(bottom)) + kMargin - y};
+}
+
+void Painter::Touch(const engine::DrawCommand& cmd, const Viewport& view) {
+  if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty()) return;
+  Image& image = PictureImage(cmd.picture);
+  image.lastUsed = paints_;
+  bool whole = cmd.rotation == 0 && !cmd.flipX && (cmd.fill == engine::FillMethod::None || cmd.fillAmount >= 1);
+  SDL_Rect dest = Whole(ToSdl(view.ToOutput(cmd.dest)));
+  if (!whole || !direct_ || (dest.w == image.width && dest.h == image.height)) {
+    image.lastWhole = paints_;
+    return;
+  }
+  auto sized = sized_.find(SizedKey(cmd.picture, dest.w, dest.h));
+  if (sized != sized_.end()) sized->second.lastUsed = paints_;
+}
+
+void Painter::LetGoOfOtherScreens(const engine::DrawList& frame, const Viewport& view) {
+  constexpr long kNewScreen = kMakingPixels / 2;
+  if (std::all_of(frame.commands.begin(), frame.commands.end(), [&](const engine::DrawCommand& cmd) {
+        return cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty() || pictures_.count(cmd.picture);
+      }))
+    return;
+  long missing = 0;
+  std::unordered_set<std::string> names;
+  for (const engine::DrawCommand& cmd : frame.commands) {
+    if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty()) continue;
+    if (names.insert(cmd.picture).second && !pictures_.count(cmd.picture)) {
+      PictureExtent size = PictureSize(cmd.picture);
+      missing += long{size.width} * size.height;
+    }
+  }
+  if (missing < kNewScreen) return;
+  std::unordered_set<std::string> texts;
+  for (const engine::DrawCommand& cmd : frame.commands)
+    if (cmd.kind == engine::DrawCommand::Kind::Text) texts.insert(LetteringOf(cmd, view).key);
+  auto drop = [](const Image& image) {
+    if (image.texture) SDL_DestroyTexture(image.texture);
+    if (image.surface) SDL_FreeSurface(image.surface);
+    return true;
+  };
+  std::erase_if(pictures_, [&](const auto& entry) { return !names.count(entry.first) && drop(entry.second); });
+  std::erase_if(sized_, [&](const auto& entry) {
+    return !names.count(entry.first.substr(0, entry.first.find('\x1f'))) && drop(entry.second);
+  });
+  std::erase_if(texts_, [&](const auto& entry) { return !texts.count(entry.first) && drop(entry.second); });
 }
 
 bool Painter::CoversScreen(const engine::DrawList& frame, const Viewport& view) {
@@ -414,12 +519,12 @@ bool Painter::Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint) {
   SDL_Rect drawn{dest.x, dest.y, image.width, image.height};
   if (command_ < hidden_.size()) SDL_IntersectRect(&hidden_[command_], &drawn, &hidden);
   if (SDL_RectEmpty(&hidden)) {
-    image.spans.Draw(image.surface, direct_, dest.x, dest.y, screen_, tint);
+    image.spans.Draw(image.surface, direct_, dest.x, dest.y, clip_, tint);
     return true;
   }
   for (const SDL_Rect& part : Around(drawn, hidden)) {
     SDL_Rect clip;
-    if (SDL_IntersectRect(&part, &screen_, &clip)) image.spans.Draw(image.surface, direct_, dest.x, dest.y, clip, tint);
+    if (SDL_IntersectRect(&part, &clip_, &clip)) image.spans.Draw(image.surface, direct_, dest.x, dest.y, clip, tint);
   }
   return true;
 }
@@ -592,18 +697,24 @@ void Painter::DrawRing(const engine::DrawCommand& cmd, const Viewport& view) {
   queued_ = true;
 }
 
-void Painter::DrawText(const engine::DrawCommand& cmd, const Viewport& view) {
+SDL_Rect Painter::TextDest(const engine::DrawCommand& cmd, const Viewport& view, Image*& image) {
   Lettering lettering = LetteringOf(cmd, view);
   const engine::Rect box = lettering.box;
-  Image* image = TextImage(cmd, lettering);
-  if (!image) return;
+  image = TextImage(cmd, lettering);
+  if (!image) return {0, 0, 0, 0};
   float x = cmd.align == engine::TextAlign::Left    ? box.x
             : cmd.align == engine::TextAlign::Right ? box.x + box.w - static_cast<float>(image->width)
                                                     : box.x + (box.w - static_cast<float>(image->width)) / 2;
   float y = box.y + (box.h - static_cast<float>(image->height)) / 2;
   // Whole pixels keep the glyphs sharp.
-  SDL_Rect dest{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), image->width, image->height};
-  Uint8 alpha = lettering.colour.a;
+  return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), image->width, image->height};
+}
+
+void Painter::DrawText(const engine::DrawCommand& cmd, const Viewport& view) {
+  Image* image = nullptr;
+  SDL_Rect dest = TextDest(cmd, view, image);
+  if (!image) return;
+  Uint8 alpha = Tint(cmd.color).a;
   if (Blit(*image, dest, {255, 255, 255, alpha})) return;
   SDL_Texture* texture = TextureOf(*image);
   if (!texture) return;

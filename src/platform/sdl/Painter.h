@@ -26,7 +26,8 @@ namespace sdl {
 // see-through pixels, and draws the upright, whole ones straight onto the surface the renderer
 // draws into: clear pixels are skipped, solid runs copied, the rest blended several at a time.
 // A picture only ever shown at other sizes keeps just those copies once its own pixels pass a
-// budget; they are made again if needed.
+// budget; they are made again if needed. Straight onto a surface, a paint repaints only the parts
+// where the frame differs from the last one painted there.
 class Painter {
  public:
   // For a software renderer: the surface it draws into (looked up at each paint, as a window's
@@ -39,6 +40,8 @@ class Painter {
   Painter& operator=(const Painter&) = delete;
 
   void Paint(const engine::DrawList& frame, const Viewport& view);
+  // The next paint paints the whole screen: what the last one left on the surface is gone.
+  void RepaintWhole() { last_.reset(); }
 
  private:
   // A picture or a text as the drawing needs it.
@@ -52,6 +55,10 @@ class Painter {
     bool opaque = false;     // no pixel lets anything through, so an untinted draw need not blend
   };
 
+  // When the frame brings pictures worth half a screen or more that have never been made (a new
+  // screen), lets go of every picture, copy and text that it does not show, before making the
+  // new ones: the screen left behind and the one coming are then never held at once.
+  void LetGoOfOtherScreens(const engine::DrawList& frame, const Viewport& view);
   // Whether the first thing drawn hides the whole screen, so the background need not be filled.
   bool CoversScreen(const engine::DrawList& frame, const Viewport& view);
   // The picture, made if it has never been; with a software renderer its pixels may have been
@@ -101,6 +108,15 @@ class Painter {
   // The screen in the background colour, but for the part a solid picture covers.
   void FillBackground(SDL_Color colour, const SDL_Rect& covered);
   std::string SizedKey(const std::string& name, int width, int height) const;
+  // The output pixels a command may touch.
+  SDL_Rect Bounds(const engine::DrawCommand& cmd, const Viewport& view);
+  // Where the text's picture goes, and the picture (null when there is none).
+  SDL_Rect TextDest(const engine::DrawCommand& cmd, const Viewport& view, Image*& image);
+  // The parts of the screen to paint this time; none for the whole screen.
+  std::optional<std::vector<SDL_Rect>> Changed(const engine::DrawList& frame, const Viewport& view) const;
+  // Marks what the command draws with as used in this paint, as drawing it would, for a command
+  // outside every part that is painted.
+  void Touch(const engine::DrawCommand& cmd, const Viewport& view);
   void DrawPicture(const engine::DrawCommand& cmd, const Viewport& view);
   void DrawRadial(SDL_Texture* texture, const engine::DrawCommand& cmd, const SDL_FRect& dest, SDL_Color tint);
   void DrawText(const engine::DrawCommand& cmd, const Viewport& view);
@@ -124,6 +140,18 @@ class Painter {
   const SDL_Surface* cleared_ = nullptr;  // the last window surface cleared before its first paint
   SDL_Rect screen_{};
   bool queued_ = false;
+  // The part of the screen being painted, and each command's bounds in this paint.
+  SDL_Rect clip_{};
+  std::vector<SDL_Rect> bounds_;
+  // What the last paint straight onto a surface left there.
+  struct Shown {
+    const SDL_Surface* surface = nullptr;
+    int width = 0, height = 0;
+    Viewport view;
+    engine::DrawList frame;
+    std::vector<SDL_Rect> bounds;
+  };
+  std::optional<Shown> last_;
 };
 
 }  // namespace sdl

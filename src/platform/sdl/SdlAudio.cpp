@@ -70,7 +70,9 @@ SdlAudio::Sound& SdlAudio::Load(const std::string& clip) const {
   cvt.buf = sound.data.data();
   cvt.len = bytes;
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return sound;
+  // The conversion needs room for several times the clip; the clip keeps only its own size.
   sound.data.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : bytes));
+  sound.data.shrink_to_fit();
   sound.chunk = Mix_QuickLoad_RAW(sound.data.data(), static_cast<Uint32>(sound.data.size()));
   return sound;
 }

@@ -125,7 +125,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(engine::Log& log, std::string& er
 }
 
 SdlPlatform::SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, engine::Log& log)
-    : window_(window), renderer_(renderer), audio_(SdlAudio::Open(log)), log_(log) {
+    : window_(window),
+      renderer_(renderer),
+      audio_(SdlAudio::Open(log)),
+      pacer_(std::chrono::duration_cast<FramePacer::Clock::duration>(std::chrono::duration<double>(kFrameSeconds))),
+      log_(log) {
   // Game controllers, with the mapping database that SDL carries (and SDL_GAMECONTROLLERCONFIG);
   // the game plays without them when they cannot be read.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -289,6 +293,7 @@ float SdlPlatform::FrameSeconds() {
 
 void SdlPlatform::Present(const engine::DrawList& frame) {
   if (!dirty_ && SameFrame(frame, shown_)) return;
+  if (dirty_) painter_->RepaintWhole();
   painter_->Paint(frame, geometry_.view);
   SDL_RenderPresent(renderer_);
   shown_ = frame;
@@ -319,10 +324,7 @@ bool SdlPlatform::Screenshot(const engine::DrawList& frame, const std::string& p
   return saved;
 }
 
-void SdlPlatform::WaitForNextFrame() {
-  double left = kFrameSeconds - Seconds(SDL_GetPerformanceCounter() - frameStart_);
-  if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
-}
+void SdlPlatform::WaitForNextFrame() { pacer_.Wait(); }
 
 void SdlPlatform::WaitForEvents() { SDL_WaitEventTimeout(nullptr, 250); }
 

@@ -12,6 +12,7 @@
 #include "engine/Display.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/InputMapper.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/SdlAudio.h"
@@ -83,6 +84,7 @@ class SdlPlatform : public engine::Platform, public engine::Display {
   bool holdsTime_ = false;
   engine::WindowBox windowed_;
   Uint64 frameStart_ = 0;
+  FramePacer pacer_;
   InputGate gate_;
   std::deque<SDL_Event> waiting_;
   std::map<SDL_JoystickID, SDL_GameController*> controllers_;
