@@ -147,7 +147,7 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (direct_) {
-    if (!last_) last_.emplace();
+    if (!last_) last_ = Shown{};
     last_->surface = direct_;
     last_->width = direct_->w;
     last_->height = direct_->h;
