@@ -65,6 +65,8 @@ void GameData::Load() {
   auto result = SaveFile::Load(engine().dataDir());
   saveData = std::move(result.record);
   loadMessage = result.message;
+  loadMessageKey = result.messageKey;
+  loadMessageFile = result.keptAs;
   for (auto& line : result.logLines) engine().log.Write(line);
 }
 

@@ -17,6 +17,8 @@ class GameData : public engine::Behaviour {
   // What the player should be told about the last load (a damaged file, a backup used); the hub
   // shows it. Empty after a normal load or a first start.
   std::string loadMessage;
+  std::string loadMessageKey;   // its key in the language files
+  std::string loadMessageFile;  // what its "{file}" stands for
 
   void Awake() override;
   void OnDisable() override;

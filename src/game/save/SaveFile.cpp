@@ -104,6 +104,8 @@ LoadResult Load(const fs::path& folder) {
     result.logLines.push_back("save file unreadable: " + read.error);
     result.logLines.push_back(KeepAside(file, keptAs));
   }
+  const std::string lostKey = hasFile ? (keptAs.empty() ? "save.unreadable" : "save.kept") : "save.missing";
+  result.keptAs = keptAs;
   const std::string lost = hasFile ? (keptAs.empty() ? "Your save file could not be read"
                                                      : "Your save file could not be read and was kept as " + keptAs)
                                    : "Your save file was missing";
@@ -113,6 +115,7 @@ LoadResult Load(const fs::path& folder) {
       result.record = Playable(std::move(*read.record), result.logLines);
       result.outcome = LoadOutcome::RecoveredFromBackup;
       result.message = lost + "; your progress was restored from the last backup.";
+      result.messageKey = lostKey + ".restored";
       result.logLines.push_back("save restored from " + backup.filename().string());
       result.logLines.push_back("load");
       return result;
@@ -125,6 +128,7 @@ LoadResult Load(const fs::path& folder) {
   if (!hasFile && !hasBackup) return result;
   result.outcome = LoadOutcome::ResetToFirstRun;
   result.message = lost + "; the game starts afresh.";
+  result.messageKey = lostKey + ".afresh";
   result.logLines.push_back("save reset to first run");
   return result;
 }

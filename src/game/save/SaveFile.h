@@ -27,6 +27,8 @@ struct LoadResult {
   SaveData record;  // always complete, whatever happened
   LoadOutcome outcome = LoadOutcome::FirstRun;
   std::string message;                // for the player; empty when loaded or on a first start
+  std::string messageKey;             // the message's key in the language files
+  std::string keptAs;                 // the name a damaged file was kept under, for "{file}"
   std::vector<std::string> logLines;  // what happened, in order, for the engine's log
 };
 

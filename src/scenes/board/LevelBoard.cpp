@@ -24,7 +24,10 @@ constexpr int kNewPieceHeight = 10;  // rows above its cell where a new piece ap
 constexpr float kHintDelay = 5;      // seconds
 
 // The faults go to the log; the panel says `message`, in letters small enough to fit it.
-void ShowFault(engine::Scene& scene, const std::vector<std::string>& faults, const std::string& message, int fontSize) {
+// `titleKey` names the language files' line over the message; none where no data, and so no
+// language file, was found.
+void ShowFault(engine::Scene& scene, const std::vector<std::string>& faults, const char* titleKey,
+               const std::string& message, int fontSize) {
   for (auto& fault : faults) scene.engine().log.Write(fault);
   auto& canvas = scene.CreateObject("LevelDataFault");
   canvas.AddComponent<engine::Canvas>().sortingOrder = 100;
@@ -35,9 +38,19 @@ void ShowFault(engine::Scene& scene, const std::vector<std::string>& faults, con
   auto& panel = scene.CreateObject("Panel", &canvas);
   panel.AddComponent<engine::RectTransform>().size = {660, 520};
   panel.AddComponent<engine::Image>().sprite = "panel";
+  if (titleKey) {
+    auto& title = scene.CreateObject("Title", &panel);
+    title.transform.localPosition = {0, 175, 0};
+    title.AddComponent<engine::RectTransform>().size = {560, 80};
+    auto& titleText = title.AddComponent<engine::Text>();
+    titleText.fontSize = 34;
+    titleText.color = {0.18f, 0.12f, 0.08f, 1};
+    title.AddComponent<game::LocalizationUIText>().key = titleKey;
+  }
   auto& messageObject = scene.CreateObject("Message", &panel);
-  messageObject.transform.localPosition = {0, 60, 0};
-  messageObject.AddComponent<engine::RectTransform>().size = {560, 300};
+  // Below the title where there is one.
+  messageObject.transform.localPosition = {0, titleKey ? 20.f : 60.f, 0};
+  messageObject.AddComponent<engine::RectTransform>().size = {560, titleKey ? 220.f : 300.f};
   auto& text = messageObject.AddComponent<engine::Text>();
   text.text = message;
   text.fontSize = fontSize;
@@ -70,9 +83,9 @@ void AddLevelBoard(engine::Scene& scene, const GameConfig& config, const BoardSc
           : game::WorldRead{nullptr, levelData->faults};
   if (!read.world) {
     if (config.dataMissing.empty())
-      ShowFault(scene, read.faults, "The level data could not be read.\n" + read.faults.front(), 30);
+      ShowFault(scene, read.faults, "level.dataFault", read.faults.front(), 30);
     else
-      ShowFault(scene, {config.dataMissing}, config.dataMissing, 20);
+      ShowFault(scene, {config.dataMissing}, nullptr, config.dataMissing, 20);
     return;
   }
   BoardTemplates t = MakeBoardTemplates(*read.world);
