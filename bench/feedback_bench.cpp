@@ -3,42 +3,17 @@
 // Run it with a display, e.g. under Xvfb with SDL_RENDER_DRIVER=software, as window_bench.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
+#include <algorithm>
 
-#include "engine/DrawList.h"
-#include "engine/Engine.h"
+#include "WindowStage.h"
 #include "game/presentation/Feedback.h"
-#include "platform/sdl/SdlPlatform.h"
-#include "scenes/Scenes.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
 constexpr int kSettleFrames = 90;  // past the start panel's fade and the first pictures
 
-struct Battle {
-  engine::Engine engine{engine::EngineOptions{1, {}, false}};
-  std::unique_ptr<sdl::SdlPlatform> platform;
-  std::string error;
-
-  Battle() {
-    scenes::RegisterScenes(engine, GameConfig{});
-    platform = sdl::SdlPlatform::Open(engine.log, error);
-    if (!platform) return;
-    engine.audioMixer = platform->Audio();
-    engine.LoadSceneNow("hello");
-    for (int i = 0; i < kSettleFrames; ++i) DrawnFrame();
-  }
-  ~Battle() {
-    engine.Quit();
-    engine.audioMixer = nullptr;
-  }
-  void DrawnFrame() {
-    engine.Frame(kFrame);
-    platform->Redraw();
-    platform->Present(engine::BuildDrawList(engine));
-  }
+struct Battle : bench::WindowStage {
+  Battle() : WindowStage("hello", kSettleFrames) {}
   // Tops the feedback up to all it may show; each popup lives 48 frames.
   void ShowAll(int frame) {
     auto* feedback = engine.FindObjectOfType<game::Feedback>();

@@ -3,41 +3,17 @@
 // display, e.g. under Xvfb with SDL_RENDER_DRIVER=software (bench/measure_window.sh does).
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
+#include "WindowStage.h"
 #include "engine/DrawList.h"
-#include "engine/Engine.h"
-#include "platform/sdl/SdlPlatform.h"
-#include "scenes/Scenes.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
 constexpr int kSettleFrames = 30;  // pictures and texts are made on their first frames
 
-struct Stage {
-  engine::Engine engine{engine::EngineOptions{1, {}, false}};
-  std::unique_ptr<sdl::SdlPlatform> platform;
-  std::string error;
-
-  explicit Stage(const std::string& scene) {
-    scenes::RegisterScenes(engine, GameConfig{});
-    platform = sdl::SdlPlatform::Open(engine.log, error);
-    if (!platform) return;
-    engine.audioMixer = platform->Audio();
-    engine.LoadSceneNow(scene);
-    for (int i = 0; i < kSettleFrames; ++i) DrawnFrame();
-  }
-  ~Stage() {
-    engine.Quit();
-    engine.audioMixer = nullptr;
-  }
-  void DrawnFrame() {
-    engine.Frame(kFrame);
-    platform->Redraw();
-    platform->Present(engine::BuildDrawList(engine));
-  }
+struct Stage : bench::WindowStage {
+  explicit Stage(const std::string& scene) : WindowStage(scene, kSettleFrames) {}
 };
 
 void Paint(benchmark::State& state, const std::string& scene) {
