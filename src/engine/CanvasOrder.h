@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,17 @@ void ForEachCanvasObject(const Engine& engine, Fn&& fn) {
   });
   std::stable_sort(roots.begin(), roots.end(), [](auto& a, auto& b) { return a.first < b.first; });
   for (auto& [order, root] : roots) detail::VisitShownTree(*root, fn);
+}
+
+// A UI element's rect on the screen, or none for one shrunk to nothing.
+inline std::optional<Rect> ScreenRectOf(const GameObject& o) {
+  const auto* rect = o.GetComponent<RectTransform>();
+  if (!rect) return std::nullopt;
+  Vector3 scale = o.transform.lossyScale();
+  float w = rect->size.x * std::abs(scale.x), h = rect->size.y * std::abs(scale.y);
+  if (w <= 0 || h <= 0) return std::nullopt;
+  Vector2 centre = Engine::CanvasToScreen(o.transform.position());
+  return Rect{centre.x - w / 2, centre.y - h / 2, w, h};
 }
 
 }  // namespace engine

@@ -58,16 +58,6 @@ Intent Read(const InputState& in, std::optional<FocusDirection>& stick) {
 
 Vector2 Centre(const Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
-std::optional<Rect> ButtonRect(const GameObject& o) {
-  auto* rect = o.GetComponent<RectTransform>();
-  if (!rect) return std::nullopt;
-  Vector3 scale = o.transform.lossyScale();
-  float w = rect->size.x * std::abs(scale.x), h = rect->size.y * std::abs(scale.y);
-  if (w <= 0 || h <= 0) return std::nullopt;
-  Vector2 c = Engine::CanvasToScreen(o.transform.position());
-  return Rect{c.x - w / 2, c.y - h / 2, w, h};
-}
-
 // How far a control lies from another for a move in `direction`: the gaps between their edges
 // along the move and across it, then the distance of their centres for a tie. None when it does
 // not lie that way: beyond the centre, within a quarter turn of the direction or level with it.
@@ -125,7 +115,7 @@ std::vector<Focus::Target> Focus::Targets(const Engine& engine) const {
   ForEachCanvasObject(engine, [&](GameObject& o) {
     auto* button = o.GetComponent<Button>();
     if (!button || !button->interactable || !o.activeInHierarchy()) return;
-    if (auto rect = ButtonRect(o)) targets.push_back({&o, nullptr, *rect});
+    if (auto rect = ScreenRectOf(o)) targets.push_back({&o, nullptr, *rect});
   });
   // Only what a tap at its centre would press: a panel that takes the pointer hides the rest.
   std::erase_if(targets, [&](const Target& t) { return engine.PointerTargetAt(Centre(t.rect)) != t.object; });
@@ -142,7 +132,7 @@ std::optional<Focus::Target> Focus::Current(const Engine& engine) const {
     return std::nullopt;
   }
   auto* button = o->GetComponent<Button>();
-  auto rect = ButtonRect(*o);
+  auto rect = ScreenRectOf(*o);
   if (!button || !button->interactable || !o->activeInHierarchy() || !rect ||
       engine.PointerTargetAt(Centre(*rect)) != o)
     return std::nullopt;

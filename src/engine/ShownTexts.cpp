@@ -11,27 +11,14 @@ namespace {
 
 constexpr float kHidingAlpha = 0.5f;
 
-// The element's rect on the screen, or none for one shrunk to nothing.
-std::optional<Rect> ScreenRect(const GameObject& o) {
-  const auto* rect = o.GetComponent<RectTransform>();
-  if (!rect) return std::nullopt;
-  Vector3 scale = o.transform.lossyScale();
-  float w = rect->size.x * std::abs(scale.x), h = rect->size.y * std::abs(scale.y);
-  if (w <= 0 || h <= 0) return std::nullopt;
-  Vector2 centre = Engine::CanvasToScreen(o.transform.position());
-  return Rect{centre.x - w / 2, centre.y - h / 2, w, h};
-}
-
 bool Drawn(const Image* image) { return image && image->enabled && !image->sprite.empty() && image->color.a > 0; }
-
-bool FullScreen(const Rect& r);
-
-bool Hides(const Image* image, const Rect& r) {
-  return Drawn(image) && image->raycastTarget && image->color.a >= kHidingAlpha && FullScreen(r);
-}
 
 bool FullScreen(const Rect& r) {
   return r.x <= 0 && r.y <= 0 && r.x + r.w >= Engine::screenWidth && r.y + r.h >= Engine::screenHeight;
+}
+
+bool Hides(const Image* image, const Rect& r) {
+  return Drawn(image) && image->raycastTarget && image->color.a >= kHidingAlpha && FullScreen(r);
 }
 
 // The topmost picture beneath the text that holds its centre: the button, box or bar it is on.
@@ -48,7 +35,7 @@ std::vector<ShownText> ShownTexts(const Engine& engine) {
   std::vector<ShownText> shown;
   std::vector<Rect> pictures;  // drawn so far and not hidden, the whole screen's backdrops aside
   ForEachCanvasObject(engine, [&](GameObject& o) {
-    auto r = ScreenRect(o);
+    auto r = ScreenRectOf(o);
     if (!r) return;
     const auto* image = o.GetComponent<Image>();
     if (Hides(image, *r)) {

@@ -50,6 +50,20 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
+using EventsByFrame = std::map<uint64_t, std::vector<SDL_Event>>;
+
+// Queues the events of `frame`, and after the last frame's a quit that ends the loop.
+void PushEventsOf(const EventsByFrame& events, uint64_t frame) {
+  auto it = events.find(frame);
+  if (it == events.end()) return;
+  for (SDL_Event e : it->second) SDL_PushEvent(&e);
+  if (frame == events.rbegin()->first) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  }
+}
+
 }  // namespace
 
 TEST(WindowRecordingTest, TheLiveGameSeesWhatTheRecordingGivesFrameForFrame) {
@@ -64,7 +78,7 @@ TEST(WindowRecordingTest, TheLiveGameSeesWhatTheRecordingGivesFrameForFrame) {
     sdl::WindowedHooks hooks;
     app::RecordWindowedSession(recorder, live.engine, *platform, hooks);
     // Pushed before the frame of that number.
-    const std::map<uint64_t, std::vector<SDL_Event>> events = {
+    const EventsByFrame events = {
         {1, {Motion(100, 100)}},
         {2, {Button(SDL_MOUSEBUTTONDOWN, 200, 300), Button(SDL_MOUSEBUTTONUP, 200, 300)}},
         {5, {Motion(210, 310), Key(SDL_KEYDOWN, SDLK_SPACE), Motion(220, 320)}},
@@ -73,16 +87,7 @@ TEST(WindowRecordingTest, TheLiveGameSeesWhatTheRecordingGivesFrameForFrame) {
         {11, {Window(SDL_WINDOWEVENT_FOCUS_LOST)}},
         {14, {}},
     };
-    auto push = [&](uint64_t frame) {
-      auto it = events.find(frame);
-      if (it == events.end()) return;
-      for (SDL_Event e : it->second) SDL_PushEvent(&e);
-      if (frame == events.rbegin()->first) {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-      }
-    };
+    auto push = [&](uint64_t frame) { PushEventsOf(events, frame); };
     push(1);
     hooks.afterFrame = [&] { push(live.engine.clock.frameCount + 1); };
     // Behind another window from frame 11 on: turns of the loop that run no frame, which the
@@ -152,7 +157,7 @@ TEST(WindowRecordingTest, KeysAndTwoControllersAreRecordedAsTheyPlay) {
                            err);
     sdl::WindowedHooks hooks;
     app::RecordWindowedSession(recorder, live.engine, *platform, hooks);
-    const std::map<uint64_t, std::vector<SDL_Event>> events = {
+    const EventsByFrame events = {
         {1, {Key(SDL_KEYDOWN, SDLK_DOWN), Key(SDL_KEYUP, SDLK_DOWN), Key(SDL_KEYDOWN, SDLK_RETURN)}},
         // The second controller's A while the first holds it is no second press; a stick that
         // trembles inside its dead zone changes nothing.
@@ -166,16 +171,7 @@ TEST(WindowRecordingTest, KeysAndTwoControllersAreRecordedAsTheyPlay) {
         {9, {Key(SDL_KEYDOWN, SDLK_KP_ENTER)}},
         {11, {}},
     };
-    auto push = [&](uint64_t frame) {
-      auto it = events.find(frame);
-      if (it == events.end()) return;
-      for (SDL_Event e : it->second) SDL_PushEvent(&e);
-      if (frame == events.rbegin()->first) {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-      }
-    };
+    auto push = [&](uint64_t frame) { PushEventsOf(events, frame); };
     push(1);
     hooks.afterFrame = [&] { push(live.engine.clock.frameCount + 1); };
     sdl::RunWindowed(live.engine, *platform, hooks);
