@@ -142,9 +142,12 @@ def our_battle(exe, work, size=None):
         game.until(J.shown("BackToSplash.WinOK"), "the win panel")
         t1 = time.monotonic()
         game.click("BackToSplash.WinOK", J.scene("Main", "MainScene.BattleGet"), "the hub again")
-        game.click("MainScene.BattleGet", J.shown("LevelButton.ConfurmPanel(2)"), "the map again")
+        # The god's last blow may still fell Hephaistos behind the win panel; the map then opens
+        # no next level.
+        on_map = game.click("MainScene.BattleGet", lambda d: J.shown("LevelButton.ConfurmPanel(2)")(d) or (
+            J.shown("MapCanvas")(d) and not d["SaveData"]["isActive"][1]), "the map again")
         result = counted.measure(t0, t1, peak_mb(game.proc.pid), game.dumps)
-        result["note"] = "%d swipes, %s" % (swipes, J.board_state(d))
+        result["note"] = "%d swipes, %s" % (swipes, J.board_state(d) if on_map["SaveData"]["isActive"][1] else "win, then lost")
         game.quit()
         return result
     finally:
