@@ -141,10 +141,15 @@ struct PhysicsWorld::Impl : b2ContactListener {
           rec.synced = p.xy();
           rec.syncedRotation = r;
         }
+        // A body left at rest may fall asleep, and Box2D then spends nothing on it (a stage of
+        // standing demons behind a result panel) until it is moved or given a speed again.
         if (auto* rb = o.GetComponent<Rigidbody2D>()) {
-          rec.body->SetLinearVelocity(b2Vec2(rb->velocity.x, rb->velocity.y));
-          rec.body->SetGravityScale(rb->gravityScale);
-          rec.body->SetAwake(true);
+          const b2Vec2 velocity(rb->velocity.x, rb->velocity.y);
+          if (velocity != rec.body->GetLinearVelocity() || rb->gravityScale != rec.body->GetGravityScale()) {
+            rec.body->SetLinearVelocity(velocity);
+            rec.body->SetGravityScale(rb->gravityScale);
+            rec.body->SetAwake(true);
+          }
         }
       }
     });

@@ -67,7 +67,8 @@ void EndGameManager::EndLevel(engine::ObjectHandle& panel, GameState state) {
   if (state == GameState::lose) engine().log.Write("lose");
   currentCounterValue = 0;
   ShowCounter();
-  if (auto* fade = FindObjectOfType<FadePanelController>()) fade->GameOver();
+  if (!fade_) fade_ = FindObjectOfType<FadePanelController>();
+  if (fade_) fade_->GameOver();
 }
 
 void EndGameManager::ShowCounter() {

@@ -8,6 +8,7 @@
 namespace game {
 
 class _Board;
+class FadePanelController;
 
 // The level's move or time limit, and the one place where a level ends: won or lost, with its
 // result panel and the closing fade.
@@ -42,6 +43,8 @@ class EndGameManager : public engine::Behaviour, public MoveCounter {
   void EndLevel(engine::ObjectHandle& panel, GameState state);
   void ShowCounter();
   bool ended_ = false;
+  // A hero at no hit points ends the level again on every frame: the look-up is kept.
+  engine::Ref<FadePanelController> fade_;
 };
 
 }  // namespace game
