@@ -124,11 +124,13 @@ Picture Forge() {
   return c.Finish();
 }
 
+// In bands: the poses are first drawn in the middle of a battle, at the first blow and the first
+// hurt, and a frame's own thread alone took several milliseconds for one.
 constexpr PictureMaker kPictures[] = {
-    {"hero", Idle, kWidth, kHeight},
-    {"hero/attack", Attack, kWidth, kHeight},
-    {"hero/hurt", Hurt, kWidth, kHeight},
-    {"hero/forge", Forge, kWidth, kHeight},
+    {"hero", Idle, kWidth, kHeight, kInBands},
+    {"hero/attack", Attack, kWidth, kHeight, kInBands},
+    {"hero/hurt", Hurt, kWidth, kHeight, kInBands},
+    {"hero/forge", Forge, kWidth, kHeight, kInBands},
 };
 
 }  // namespace
