@@ -23,7 +23,7 @@ LoopTurn RunLoopTurn(engine::Engine& engine, SdlPlatform& platform, const Window
   float seconds = platform.FrameSeconds();
   if (hooks.beforeFrame) hooks.beforeFrame();
   engine.Frame(hooks.fixedFrameSeconds > 0 ? hooks.fixedFrameSeconds : seconds);
-  platform.Present(engine::BuildDrawList(engine));
+  platform.PaintForNextFrame(engine::BuildDrawList(engine));
   if (hooks.afterFrame) hooks.afterFrame();
   return LoopTurn::nextFrame;
 }

@@ -22,7 +22,8 @@ struct WindowedHooks {
 enum class LoopTurn { nextFrame, waitForEvents, quit };
 
 // One turn of the windowed loop: the window's events become input and, unless the window is in
-// the background or behind another, the engine runs a frame and it is painted.
+// the background or behind another, the engine runs a frame and it is painted, to be shown at
+// the end of the wait for the next frame (in a browser, at the end of the turn).
 LoopTurn RunLoopTurn(engine::Engine& engine, SdlPlatform& platform, const WindowedHooks& hooks);
 
 // Plays in the window until the player closes it or the game quits: events become input, the

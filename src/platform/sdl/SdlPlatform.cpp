@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -292,12 +293,21 @@ float SdlPlatform::FrameSeconds() {
 }
 
 void SdlPlatform::Present(const engine::DrawList& frame) {
+  PaintForNextFrame(frame);
+  ShowPainted();
+}
+
+void SdlPlatform::PaintForNextFrame(const engine::DrawList& frame) {
   if (!dirty_ && SameFrame(frame, shown_)) return;
   if (dirty_) painter_->RepaintWhole();
   painter_->Paint(frame, geometry_.view);
-  SDL_RenderPresent(renderer_);
+  painted_ = true;
   shown_ = frame;
   dirty_ = false;
+}
+
+void SdlPlatform::ShowPainted() {
+  if (std::exchange(painted_, false)) SDL_RenderPresent(renderer_);
 }
 
 bool SdlPlatform::Screenshot(const engine::DrawList& frame, const std::string& path, std::string& error) {
@@ -324,7 +334,10 @@ bool SdlPlatform::Screenshot(const engine::DrawList& frame, const std::string& p
   return saved;
 }
 
-void SdlPlatform::WaitForNextFrame() { pacer_.Wait(); }
+void SdlPlatform::WaitForNextFrame() {
+  pacer_.Wait();
+  ShowPainted();
+}
 
 void SdlPlatform::WaitForEvents() { SDL_WaitEventTimeout(nullptr, 250); }
 

@@ -49,7 +49,14 @@ class SdlPlatform : public engine::Platform, public engine::Display {
   // Behind another window, after the frame that took the loss of focus: game time holds, with no
   // trip to the background, until the window has the focus again.
   bool holdsTime() const { return holdsTime_; }
-  // Sleeps out the rest of the frame, so that an idle game does not spin a core.
+  // Paints the frame as Present does, but keeps it off the screen until ShowPainted: the loop
+  // shows each frame at its deadline, so that a frame of more work than the last is not shown
+  // late.
+  void PaintForNextFrame(const engine::DrawList& frame);
+  // Puts a frame painted by PaintForNextFrame on the screen.
+  void ShowPainted();
+  // Sleeps out the rest of the frame, so that an idle game does not spin a core, and shows the
+  // frame painted in it.
   void WaitForNextFrame();
   // Sleeps until something happens (a quarter of a second at most), while the app is in the
   // background or behind another window.
@@ -79,6 +86,7 @@ class SdlPlatform : public engine::Platform, public engine::Display {
   WindowGeometry geometry_;
   engine::DrawList shown_;
   bool dirty_ = true;
+  bool painted_ = false;  // a frame painted and not yet on the screen
   bool background_ = false;
   bool focused_ = true;  // a window that is never told otherwise has the focus
   bool holdsTime_ = false;

@@ -23,7 +23,9 @@ Loop loop;
 
 void Turn(void* arg) {
   auto& loop = *static_cast<Loop*>(arg);
+  // The page's frame callback is the deadline: the frame goes on the screen at once.
   if (RunLoopTurn(*loop.engine, *loop.platform, loop.hooks) == LoopTurn::quit) emscripten_cancel_main_loop();
+  loop.platform->ShowPainted();
 }
 
 // A hidden page gets no frame callback, so the pause, and the save it makes, runs in a turn of
