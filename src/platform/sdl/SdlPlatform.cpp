@@ -335,6 +335,9 @@ bool SdlPlatform::Screenshot(const engine::DrawList& frame, const std::string& p
 }
 
 void SdlPlatform::WaitForNextFrame() {
+  // The first frame goes on the screen at once, the others at their deadlines.
+  if (!paced_) ShowPainted();
+  paced_ = true;
   pacer_.Wait();
   ShowPainted();
 }

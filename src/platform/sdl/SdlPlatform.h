@@ -87,6 +87,7 @@ class SdlPlatform : public engine::Platform, public engine::Display {
   engine::DrawList shown_;
   bool dirty_ = true;
   bool painted_ = false;  // a frame painted and not yet on the screen
+  bool paced_ = false;    // the frames have begun to wait for their deadlines
   bool background_ = false;
   bool focused_ = true;  // a window that is never told otherwise has the focus
   bool holdsTime_ = false;
