@@ -29,13 +29,14 @@ DrawList BuildDrawList(const Engine& engine) {
   float pixels = static_cast<float>(Engine::screenHeight) / (2 * (cam ? cam->orthographicSize : 5.f));
 
   std::vector<WorldSprite> sprites;
+  sprites.reserve(engine.registry().LiveCount());
   engine.ForEachObject([&](GameObject& o) {
     if (!o.activeInHierarchy() || engine.IsOnCanvas(o)) return;
     auto* sprite = o.GetComponent<SpriteRenderer>();
     if (!sprite || !sprite->enabled || sprite->DrawnPicture().empty() || sprite->color.a <= 0) return;
     Vector3 p = o.transform.position();
     Vector3 scale = o.transform.lossyScale();
-    Vector2 centre = engine.WorldToScreen(p);
+    Vector2 centre = Engine::WorldToScreen(cam, p);
     float w = sprite->size.x * std::abs(scale.x) * pixels, h = sprite->size.y * std::abs(scale.y) * pixels;
     if (w <= 0 || h <= 0) return;
     DrawCommand cmd;
