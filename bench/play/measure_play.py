@@ -142,7 +142,9 @@ def our_battle(exe, work, size=None):
         game.until(J.shown("BackToSplash.WinOK"), "the win panel")
         t1 = time.monotonic()
         game.click("BackToSplash.WinOK", J.scene("Main", "MainScene.BattleGet"), "the hub again")
-        game.click("MainScene.BattleGet", J.shown("LevelButton.ConfurmPanel(2)"), "the map again")
+        # The map, by its first level's button: a god's blow that lands after the win can still
+        # lose the battle, and then level 2 does not open.
+        game.click("MainScene.BattleGet", J.shown("LevelButton.ConfurmPanel(1)"), "the map again")
         result = counted.measure(t0, t1, peak_mb(game.proc.pid), game.dumps)
         result["note"] = "%d swipes, %s" % (swipes, J.board_state(d))
         game.quit()
