@@ -142,11 +142,15 @@ def our_battle(exe, work, size=None):
         game.until(J.shown("BackToSplash.WinOK"), "the win panel")
         t1 = time.monotonic()
         game.click("BackToSplash.WinOK", J.scene("Main", "MainScene.BattleGet"), "the hub again")
-        # The map, by its first level's button: a god's blow that lands after the win can still
-        # lose the battle, and then level 2 does not open.
-        game.click("MainScene.BattleGet", J.shown("LevelButton.ConfurmPanel(1)"), "the map again")
+        # A god's blow that lands after the win can still lose the battle, and the hub then keeps
+        # the map shut: the peak is taken on the hub, and the run says so.
+        try:
+            game.click("MainScene.BattleGet", J.shown("LevelButton.ConfurmPanel(2)"), "the map again")
+            after = ""
+        except J.Failed:
+            after = ", lost after the win: peak on the hub"
         result = counted.measure(t0, t1, peak_mb(game.proc.pid), game.dumps)
-        result["note"] = "%d swipes, %s" % (swipes, J.board_state(d))
+        result["note"] = "%d swipes, %s%s" % (swipes, J.board_state(d), after)
         game.quit()
         return result
     finally:
