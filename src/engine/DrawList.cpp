@@ -14,11 +14,12 @@ constexpr Color kFocusColour{1, 1, 1, 1};
 constexpr Color kHeldColour{1.f, 0.8f, 0.1f, 1};  // what the focused control holds
 constexpr float kRingMargin = 6;                  // pixels outside the control
 
+// A world sprite's place in the drawing order; its command stays where it was made, so that
+// sorting moves only these.
 struct WorldSprite {
   int order;
   float z;
   size_t index;
-  DrawCommand command;
 };
 }  // namespace
 
@@ -29,13 +30,14 @@ DrawList BuildDrawList(const Engine& engine) {
   float pixels = static_cast<float>(Engine::screenHeight) / (2 * (cam ? cam->orthographicSize : 5.f));
 
   std::vector<WorldSprite> sprites;
+  std::vector<DrawCommand> commands;
   engine.ForEachObject([&](GameObject& o) {
     if (!o.activeInHierarchy() || engine.IsOnCanvas(o)) return;
     auto* sprite = o.GetComponent<SpriteRenderer>();
     if (!sprite || !sprite->enabled || sprite->DrawnPicture().empty() || sprite->color.a <= 0) return;
     Vector3 p = o.transform.position();
     Vector3 scale = o.transform.lossyScale();
-    Vector2 centre = engine.WorldToScreen(p);
+    Vector2 centre = Engine::WorldToScreen(cam, p);
     float w = sprite->size.x * std::abs(scale.x) * pixels, h = sprite->size.y * std::abs(scale.y) * pixels;
     if (w <= 0 || h <= 0) return;
     DrawCommand cmd;
@@ -44,14 +46,18 @@ DrawList BuildDrawList(const Engine& engine) {
     cmd.rotation = o.transform.rotation();
     cmd.color = sprite->color;
     cmd.flipX = sprite->flipX != (scale.x < 0);
-    sprites.push_back({sprite->sortingOrder, p.z, sprites.size(), std::move(cmd)});
+    sprites.push_back({sprite->sortingOrder, p.z, sprites.size()});
+    commands.push_back(std::move(cmd));
   });
-  // Higher sorting order on top; within one order, nearer the camera (smaller z) on top.
-  std::stable_sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
+  // Higher sorting order on top; within one order, nearer the camera (smaller z) on top; else in
+  // the order they were found.
+  std::sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
     if (a.order != b.order) return a.order < b.order;
-    return a.z > b.z;
+    if (a.z != b.z) return a.z > b.z;
+    return a.index < b.index;
   });
-  for (auto& s : sprites) list.commands.push_back(std::move(s.command));
+  list.commands.reserve(2 * commands.size());  // room for about as many on the canvases
+  for (const WorldSprite& s : sprites) list.commands.push_back(std::move(commands[s.index]));
 
   ForEachCanvasObject(engine, [&](GameObject& o) {
     auto* rect = o.GetComponent<RectTransform>();

@@ -125,6 +125,8 @@ class Engine {
   Camera* mainCamera() const;
   Vector2 ScreenToWorld(Vector2 screen) const;
   Vector2 WorldToScreen(Vector3 world) const;
+  // Through a camera found once, for many points (none: the default view).
+  static Vector2 WorldToScreen(const Camera* camera, Vector3 world);
   // Canvas pixels (origin at the centre, y up) to screen pixels and back.
   static Vector2 CanvasToScreen(Vector3 canvas);
   static Vector2 ScreenToCanvas(Vector2 screen);

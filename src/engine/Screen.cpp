@@ -43,8 +43,9 @@ Vector2 Engine::ScreenToWorld(Vector2 screen) const {
   return {at.x + (screen.x - screenWidth / 2.f) * unit, at.y + (screenHeight / 2.f - screen.y) * unit};
 }
 
-Vector2 Engine::WorldToScreen(Vector3 world) const {
-  Camera* cam = mainCamera();
+Vector2 Engine::WorldToScreen(Vector3 world) const { return WorldToScreen(mainCamera(), world); }
+
+Vector2 Engine::WorldToScreen(const Camera* cam, Vector3 world) {
   float ortho = cam ? cam->orthographicSize : 5.f;
   Vector3 at = cam ? cam->transform().position() : Vector3{};
   float pixels = static_cast<float>(screenHeight) / (2 * ortho);

@@ -47,6 +47,8 @@ class Canvas {
     return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
   }
   bool Lit(int x, int y) const { return At(x, y).g > 128; }
+  // Marks a pixel red behind the painter's back: it stays so until a paint draws over it.
+  void Mark(int x, int y) { static_cast<Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x] = 0xFFFF0000; }
   // The first pixel where the two differ, or -1 when they are the same.
   long FirstDifference(const Canvas& other) const {
     for (int y = 0; y < surface_->h; ++y)
@@ -137,6 +139,30 @@ TEST(Painter, FillsShowTheRightPartOfThePicture) {
         for (const Probe& p : c.probes) EXPECT_EQ(canvas.Lit(p.x, p.y), p.lit) << "at " << p.x << ", " << p.y;
       }
     }
+}
+
+// Blitted row by row, a radial fill covers what the renderer's fan of triangles covers, but for
+// a few pixels along its edges; tinted and faded as well.
+TEST(Painter, BlittedRadialFillsMatchTheRenderersFan) {
+  for (float amount : {0.1f, 0.3f, 0.5f, 0.7f, 0.95f}) {
+    SCOPED_TRACE(amount);
+    auto cmd = Square(engine::FillMethod::Radial360, amount);
+    cmd.color = {0.4f, 1, 0.6f, 0.8f};
+    Canvas blitted(720, 1280, true), rendered(720, 1280, false);
+    for (int paint = 0; paint < 3; ++paint) {
+      blitted.Paint(Frame({cmd}));
+      rendered.Paint(Frame({cmd}));
+    }
+    int differ = 0, lit = 0;
+    for (int y = 90; y < 510; ++y)
+      for (int x = 90; x < 510; ++x) {
+        lit += rendered.Lit(x, y);
+        Rgb a = blitted.At(x, y), b = rendered.At(x, y);
+        differ += std::abs(a.r - b.r) > 3 || std::abs(a.g - b.g) > 3 || std::abs(a.b - b.b) > 3;
+      }
+    EXPECT_GT(lit, 400 * 400 / 12) << "a tenth of a turn of a square shows a twelfth of it or more";
+    EXPECT_LT(differ, 2 * 400) << "more than a pixel along each of the fan's two edges";
+  }
 }
 
 TEST(Painter, TintAndAlphaColourThePicture) {
@@ -357,6 +383,53 @@ TEST(Painter, RepaintingOnlyTheChangedPartsMatchesAWholePaint) {
       fresh.Paint(after, view);
       EXPECT_EQ(again.FirstDifference(fresh), -1);
     }
+  }
+}
+
+// A backdrop that shakes behind a solid panel leaves the panel's pixels as they were: only what
+// shows of the backdrop is painted again. Whatever moves, the picture is the one a fresh painter
+// draws.
+TEST(Painter, WhatASolidPictureHidesIsNotPaintedAgainWhenItChanges) {
+  engine::DrawCommand backdrop;
+  backdrop.picture = "background/main";
+  backdrop.dest = {-40, 0, 800, 1280};
+  auto piece = [](float x, float y) {
+    engine::DrawCommand cmd;
+    cmd.picture = "piece/sword";
+    cmd.dest = {x, y, 80, 80};
+    return cmd;
+  };
+  engine::DrawCommand panel = Square();
+  panel.dest = {0, 640, 720, 640};
+  const engine::DrawList before = Frame({backdrop, piece(100, 900), panel, piece(300, 900)});
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<engine::DrawCommand>&)> change;
+    bool panelKept;  // the panel's pixels are left as they were
+  };
+  const Case cases[] = {
+      {"the backdrop shakes", [](auto& c) { c[0].dest.x += 6; }, true},
+      {"the piece under the panel moves", [](auto& c) { c[1].dest.y += 30; }, true},
+      {"the panel rises", [](auto& c) { c[2].dest.y -= 20; }, false},
+      {"the panel goes", [](auto& c) { c.erase(c.begin() + 2); }, false},
+      {"the panel fades", [](auto& c) { c[2].color.a = 0.5f; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::DrawList after = before;
+    c.change(after.commands);
+    Canvas again(720, 1280), marked(720, 1280), fresh(720, 1280);
+    // Past the first paints, the copies that tell what is solid have been made.
+    for (int paint = 0; paint < 3; ++paint) {
+      again.Paint(before, {});
+      marked.Paint(before, {});
+    }
+    marked.Mark(600, 1200);
+    marked.Paint(after, {});
+    EXPECT_EQ(marked.At(600, 1200).g == 0, c.panelKept) << "the panel's pixels painted again, or not";
+    again.Paint(after, {});
+    fresh.Paint(after, {});
+    EXPECT_EQ(again.FirstDifference(fresh), -1);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/Damage.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "platform/sdl/FrameCompare.h"
@@ -29,14 +30,23 @@ bool Near(const SDL_Rect& a, const SDL_Rect& b) {
   return SDL_HasIntersection(&grown, &b);
 }
 
-// Joins parts that touch or nearly do, until none do: each pass over the screen then meets
-// every command at most once per part.
+// Whether painting the box around both costs little more than painting each: a wide part and a
+// small one beside it are better painted apart, or a chain of such joins would grow into the
+// whole screen.
+bool WorthJoining(const SDL_Rect& a, const SDL_Rect& b) {
+  const SDL_Rect u = Union(a, b);
+  return Area(u) - Area(a) - Area(b) <= long{kNear} * (u.w + u.h);
+}
+
+// Joins parts that touch or nearly do where that paints little more, until none can be: each
+// pass over the screen then meets every command once per part. Parts left apart may overlap;
+// each is painted whole, from the background up, so the overlap is only painted twice.
 void Merge(std::vector<SDL_Rect>& parts) {
   for (bool joined = true; joined;) {
     joined = false;
     for (size_t i = 0; i < parts.size(); ++i)
       for (size_t j = i + 1; j < parts.size();)
-        if (Near(parts[i], parts[j])) {
+        if (Near(parts[i], parts[j]) && WorthJoining(parts[i], parts[j])) {
           parts[i] = Union(parts[i], parts[j]);
           parts.erase(parts.begin() + static_cast<long>(j));
           joined = true;
@@ -46,10 +56,18 @@ void Merge(std::vector<SDL_Rect>& parts) {
 }
 }  // namespace
 
+std::array<SDL_Rect, 4> Around(const SDL_Rect& r, const SDL_Rect& hole) {
+  return {SDL_Rect{r.x, r.y, r.w, hole.y - r.y}, SDL_Rect{r.x, hole.y + hole.h, r.w, r.y + r.h - hole.y - hole.h},
+          SDL_Rect{r.x, hole.y, hole.x - r.x, hole.h},
+          SDL_Rect{hole.x + hole.w, hole.y, r.x + r.w - hole.x - hole.w, hole.h}};
+}
+
 std::optional<std::vector<SDL_Rect>> ChangedRegions(const std::vector<engine::DrawCommand>& was,
                                                     const std::vector<SDL_Rect>& before,
                                                     const std::vector<engine::DrawCommand>& now,
-                                                    const std::vector<SDL_Rect>& after, const SDL_Rect& screen) {
+                                                    const std::vector<SDL_Rect>& after, const SDL_Rect& screen,
+                                                    const std::vector<SDL_Rect>& hiddenBefore,
+                                                    const std::vector<SDL_Rect>& hiddenAfter) {
   size_t first = 0;
   while (first < was.size() && first < now.size() && SameCommand(was[first], now[first])) ++first;
   size_t n = was.size() - first, m = now.size() - first;
@@ -63,18 +81,26 @@ std::optional<std::vector<SDL_Rect>> ChangedRegions(const std::vector<engine::Dr
       at(i, j) = SameCommand(was[first + i], now[first + j]) ? static_cast<uint16_t>(at(i + 1, j + 1) + 1)
                                                              : std::max(at(i + 1, j), at(i, j + 1));
   std::vector<SDL_Rect> parts;
-  auto mark = [&](const SDL_Rect& bounds) {
-    SDL_Rect part;
-    if (SDL_IntersectRect(&bounds, &screen, &part)) parts.push_back(part);
+  auto mark = [&](const SDL_Rect& bounds, const std::vector<SDL_Rect>& hidden, size_t command) {
+    SDL_Rect shown, hole;
+    if (!SDL_IntersectRect(&bounds, &screen, &shown)) return;
+    if (command >= hidden.size() || !SDL_IntersectRect(&hidden[command], &shown, &hole)) {
+      parts.push_back(shown);
+      return;
+    }
+    for (const SDL_Rect& part : Around(shown, hole))
+      if (!SDL_RectEmpty(&part)) parts.push_back(part);
   };
   size_t i = 0, j = 0;
   while (i < n || j < m) {
     if (i < n && j < m && SameCommand(was[first + i], now[first + j])) {
       ++i, ++j;
     } else if (j == m || (i < n && at(i + 1, j) >= at(i, j + 1))) {
-      mark(before[first + i++]);
+      mark(before[first + i], hiddenBefore, first + i);
+      ++i;
     } else {
-      mark(after[first + j++]);
+      mark(after[first + j], hiddenAfter, first + j);
+      ++j;
     }
   }
   Merge(parts);

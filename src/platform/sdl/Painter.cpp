@@ -62,12 +62,11 @@ SDL_Surface* StretchedCopy(SDL_Surface* full, int width, int height) {
   return copy;
 }
 
-// The rectangle less the hole (which lies inside it): the bands above and below the hole and
-// the pieces left and right of it, some of them empty.
-std::array<SDL_Rect, 4> Around(const SDL_Rect& r, const SDL_Rect& hole) {
-  return {SDL_Rect{r.x, r.y, r.w, hole.y - r.y}, SDL_Rect{r.x, hole.y + hole.h, r.w, r.y + r.h - hole.y - hole.h},
-          SDL_Rect{r.x, hole.y, hole.x - r.x, hole.h},
-          SDL_Rect{hole.x + hole.w, hole.y, r.x + r.w - hole.x - hole.w, hole.h}};
+// Whether a software renderer's painter draws the command from a copy of its picture at the size
+// it is drawn: upright and whole, or upright and filled radially, which shows runs of its rows.
+bool FromSizedCopy(const engine::DrawCommand& cmd) {
+  return cmd.rotation == 0 && !cmd.flipX &&
+         (cmd.fill == engine::FillMethod::None || cmd.fill == engine::FillMethod::Radial360 || cmd.fillAmount >= 1);
 }
 }  // namespace
 
@@ -110,6 +109,7 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   MakeMissingWithTexts();
   bounds_.clear();
   for (const auto& cmd : frame.commands) bounds_.push_back(Bounds(cmd, view));
+  SDL_Rect covered = FindHidden(frame, view);
   std::optional<std::vector<SDL_Rect>> parts = Changed(frame, view);
   if (!parts) {
     int outW = 0, outH = 0;
@@ -127,7 +127,6 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
     if (std::none_of(parts->begin(), parts->end(),
                      [&](const SDL_Rect& part) { return SDL_HasIntersection(&bounds_[command_], &part); }))
       Touch(frame.commands[command_], view);
-  SDL_Rect covered = FindHidden(frame, view);
   const bool covers = CoversScreen(frame, view);
   for (const SDL_Rect& part : *parts) {
     // Nothing spills into the letterbox bars, nor out of the part.
@@ -154,6 +153,7 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
     last_->view = view;
     last_->frame = frame;
     last_->bounds = bounds_;
+    last_->hidden = hidden_;
   }
   direct_ = nullptr;
   frame_ = nullptr;
@@ -169,7 +169,7 @@ std::optional<std::vector<SDL_Rect>> Painter::Changed(const engine::DrawList& fr
       last_->view.scale != view.scale || last_->view.x != view.x || last_->view.y != view.y ||
       !(last_->frame.background == frame.background))
     return std::nullopt;
-  return ChangedRegions(last_->frame.commands, last_->bounds, frame.commands, bounds_, screen_);
+  return ChangedRegions(last_->frame.commands, last_->bounds, frame.commands, bounds_, screen_, last_->hidden, hidden_);
 }
 
 SDL_Rect Painter::Bounds(const engine::DrawCommand& cmd, const Viewport& view) {
@@ -197,9 +197,8 @@ void Painter::Touch(const engine::DrawCommand& cmd, const Viewport& view) {
   if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty()) return;
   Image& image = PictureImage(cmd.picture);
   image.lastUsed = paints_;
-  bool whole = cmd.rotation == 0 && !cmd.flipX && (cmd.fill == engine::FillMethod::None || cmd.fillAmount >= 1);
   SDL_Rect dest = Whole(ToSdl(view.ToOutput(cmd.dest)));
-  if (!whole || !direct_ || (dest.w == image.width && dest.h == image.height)) {
+  if (!FromSizedCopy(cmd) || !direct_ || (dest.w == image.width && dest.h == image.height)) {
     image.lastWhole = paints_;
     return;
   }
@@ -335,10 +334,9 @@ void Painter::MakeMissing(size_t from) {
       job.inBands = inBands;
     }
     SDL_Rect whole = Whole(ToSdl(view_.ToOutput(cmd.dest)));
-    bool upright = cmd.rotation == 0 && !cmd.flipX && (cmd.fill == engine::FillMethod::None || cmd.fillAmount >= 1);
     std::pair<int, int> drawn{whole.w, whole.h};
     auto& sizes = jobs[found->second].sizes;
-    if (direct_ && upright && whole.w > 0 && whole.h > 0 && drawn != std::pair{size.width, size.height} &&
+    if (direct_ && FromSizedCopy(cmd) && whole.w > 0 && whole.h > 0 && drawn != std::pair{size.width, size.height} &&
         std::find(sizes.begin(), sizes.end(), drawn) == sizes.end())
       sizes.push_back(drawn);
   }
@@ -529,6 +527,21 @@ bool Painter::Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint) {
   return true;
 }
 
+bool Painter::BlitRadial(const Image& image, const SDL_Rect& dest, float amount, SDL_Color tint) {
+  if (!direct_ || !image.surface) return false;
+  if (queued_) {
+    SDL_RenderFlush(renderer_);
+    queued_ = false;
+  }
+  const int top = std::max(dest.y, clip_.y), bottom = std::min(dest.y + image.height, clip_.y + clip_.h);
+  for (int y = top; y < bottom; ++y)
+    for (const Columns& run : RadialFillRow(amount, image.width, image.height, y - dest.y)) {
+      SDL_Rect row{dest.x + run.first, y, run.end - run.first, 1}, part;
+      if (SDL_IntersectRect(&row, &clip_, &part)) image.spans.Draw(image.surface, direct_, dest.x, dest.y, part, tint);
+    }
+  return true;
+}
+
 void Painter::DrawPicture(const engine::DrawCommand& cmd, const Viewport& view) {
   if (cmd.picture.empty()) return;
   Image& image = PictureImage(cmd.picture);
@@ -540,13 +553,13 @@ void Painter::DrawPicture(const engine::DrawCommand& cmd, const Viewport& view) 
   if (amount <= 0) return;
   bool upright = angle == 0 && flip == SDL_FLIP_NONE;
   image.lastUsed = paints_;
-  if (amount >= 1 && upright && direct_) {
+  if (FromSizedCopy(cmd) && direct_) {
     SDL_Rect whole = Whole(dest);
     bool ownSize = whole.w == image.width && whole.h == image.height;
     Image* shown =
         ownSize ? (Pixels(cmd.picture, image) ? &image : nullptr) : SizedCopy(cmd.picture, image, whole.w, whole.h);
     if (ownSize) image.lastWhole = paints_;
-    if (shown && Blit(*shown, whole, tint)) return;
+    if (shown && (amount >= 1 ? Blit(*shown, whole, tint) : BlitRadial(*shown, whole, amount, tint))) return;
   }
   image.lastWhole = paints_;
   if (!Pixels(cmd.picture, image)) return;

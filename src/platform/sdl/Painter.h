@@ -23,8 +23,9 @@ namespace sdl {
 //
 // A software renderer scales and blends every picture on every draw, one pixel at a time. For
 // it, the painter also keeps pictures at the sizes they are drawn at, as runs of solid and
-// see-through pixels, and draws the upright, whole ones straight onto the surface the renderer
-// draws into: clear pixels are skipped, solid runs copied, the rest blended several at a time.
+// see-through pixels, and draws the upright ones, whole or filled radially, straight onto the
+// surface the renderer draws into: clear pixels are skipped, solid runs copied, the rest blended
+// several at a time.
 // A picture only ever shown at other sizes keeps just those copies once its own pixels pass a
 // budget; they are made again if needed. Straight onto a surface, a paint repaints only the parts
 // where the frame differs from the last one painted there.
@@ -102,6 +103,8 @@ class Painter {
   // Draws straight onto the software renderer's surface, leaving out what a later command hides;
   // false when this paint cannot.
   bool Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint);
+  // The same for a radial fill of `amount`, row by row.
+  bool BlitRadial(const Image& image, const SDL_Rect& dest, float amount, SDL_Color tint);
   // For each command of the frame, the largest part of the screen that a later one covers with
   // solid pixels (from the copies the last paints made); returns the largest of the frame.
   SDL_Rect FindHidden(const engine::DrawList& frame, const Viewport& view);
@@ -150,6 +153,7 @@ class Painter {
     Viewport view;
     engine::DrawList frame;
     std::vector<SDL_Rect> bounds;
+    std::vector<SDL_Rect> hidden;
   };
   std::optional<Shown> last_;
 };

@@ -75,6 +75,31 @@ uint32_t Tinted(uint32_t p, SDL_Color tint) {
 const bool kHasAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
+#if defined(__SSE2__)
+// The first pixel of [x, end) whose alpha is `alpha` (or, with `equal` false, is not), eight at a
+// time; end when there is none.
+[[gnu::target("avx2")]] int FindEights(const uint32_t* row, int x, int end, uint32_t alpha, bool equal) {
+  const __m256i wanted = _mm256_set1_epi32(static_cast<int>(alpha));
+  for (; x + 8 <= end; x += 8) {
+    __m256i a = _mm256_srli_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x)), 24);
+    auto same = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(a, wanted))));
+    if (unsigned found = equal ? same : ~same & 0xFFu) return x + __builtin_ctz(found);
+  }
+  for (; x < end; ++x)
+    if (((row[x] >> 24) == alpha) == equal) return x;
+  return end;
+}
+#endif
+
+int Find(const uint32_t* row, int x, int end, uint32_t alpha, bool equal) {
+#if defined(__SSE2__)
+  if (kHasAvx2) return FindEights(row, x, end, alpha, equal);
+#endif
+  for (; x < end; ++x)
+    if (((row[x] >> 24) == alpha) == equal) return x;
+  return end;
+}
+
 // Blends n pixels, each times the tint; `spare` more may be blended as well (clear or solid ones,
 // which an untinted blend leaves as they would be), so that every step takes four.
 void Blend(const uint32_t* src, uint32_t* dst, int n, int spare, SDL_Color tint, bool tinted) {
@@ -110,34 +135,31 @@ void Blend(const uint32_t* src, uint32_t* dst, int n, int spare, SDL_Color tint,
 
 Spans::Spans(const SDL_Surface* picture) {
   rowStart_.reserve(static_cast<size_t>(picture->h) + 1);
-  auto alpha = [](uint32_t p) { return p >> 24; };
+  auto push = [&](int from, int to, bool solid) {
+    runs_.push_back({static_cast<uint16_t>(from), static_cast<uint16_t>(to - from), solid});
+  };
   for (int y = 0; y < picture->h; ++y) {
     rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
     const uint32_t* row = Row(picture, y);
     const int w = picture->w;
-    for (int x = 0; x < w;) {
-      if (alpha(row[x]) == 0) {
-        ++x;
-        continue;
-      }
+    for (int x = Find(row, 0, w, 0, false); x < w; x = Find(row, x, w, 0, false)) {
       // A drawn stretch runs on over short clear gaps, which blending leaves as they are:
       // fewer, longer runs draw faster than many short ones.
-      int end = x + 1, clear = 0;
-      for (; end < w && clear < kShortestGap; ++end) clear = alpha(row[end]) == 0 ? clear + 1 : 0;
-      end -= clear;
+      int end = Find(row, x, w, 0, true);
+      for (int gapEnd; end < w && (gapEnd = Find(row, end, w, 0, false)) < w && gapEnd - end < kShortestGap;)
+        end = Find(row, gapEnd, w, 0, true);
       // Within it, long solid stretches are copied, the rest blended.
       int from = x;
-      for (int i = x; i < end;) {
-        int solidEnd = i;
-        while (solidEnd < end && alpha(row[solidEnd]) == 255) ++solidEnd;
+      for (int i = Find(row, x, end, 255, true); i < end; i = Find(row, i, end, 255, true)) {
+        const int solidEnd = Find(row, i, end, 255, false);
         if (solidEnd - i >= kShortestCopy) {
-          if (i > from) runs_.push_back({static_cast<uint16_t>(from), static_cast<uint16_t>(i - from), false});
-          runs_.push_back({static_cast<uint16_t>(i), static_cast<uint16_t>(solidEnd - i), true});
+          if (i > from) push(from, i, false);
+          push(i, solidEnd, true);
           from = solidEnd;
         }
-        i = std::max(solidEnd, i + 1);
+        i = solidEnd;
       }
-      if (end > from) runs_.push_back({static_cast<uint16_t>(from), static_cast<uint16_t>(end - from), false});
+      if (end > from) push(from, end, false);
       x = end;
     }
   }
