@@ -32,6 +32,16 @@ constexpr unsigned kMakingThreads = 8;
 constexpr int kBandPixels = 1 << 15;
 // Bytes of pictures' own pixels kept although only copies at other sizes are drawn.
 constexpr size_t kSpareBytes = size_t{4} << 20;
+// Pixels made at once after which the heaps' free room goes back to the system.
+constexpr long kTrimPixels = kMakingPixels / 8;
+
+// Memory freed in the heaps stays the process's until the system is handed it back: after a
+// screen's pictures were made, the room their making took would otherwise count to the end.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
@@ -236,6 +246,7 @@ void Painter::LetGoOfOtherScreens(const engine::DrawList& frame, const Viewport&
     return !names.count(entry.first.substr(0, entry.first.find('\x1f'))) && drop(entry.second);
   });
   std::erase_if(texts_, [&](const auto& entry) { return !texts.count(entry.first) && drop(entry.second); });
+  GiveBackFreedMemory();
 }
 
 bool Painter::CoversScreen(const engine::DrawList& frame, const Viewport& view) {
@@ -392,6 +403,7 @@ void Painter::MakeMissing(size_t from) {
                      Keep(copy.surface, full.opaque, std::move(copy.spans)));
   }
   ReleaseSpares();
+  if (pixels >= kTrimPixels) GiveBackFreedMemory();
 }
 
 void Painter::OnWorkers(size_t count, const std::function<void(size_t)>& work) {
