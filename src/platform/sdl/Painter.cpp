@@ -11,6 +11,7 @@
 #endif
 #include <numbers>
 #include <optional>
+#include <span>
 #include <thread>
 #include <unordered_set>
 #include <vector>
@@ -116,10 +117,11 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   screen_ = {static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
              static_cast<int>(std::lround(engine::Engine::screenWidth * view.scale)),
              static_cast<int>(std::lround(engine::Engine::screenHeight * view.scale))};
+  shownFrom_ = FirstShown(frame, view);
   LetGoOfOtherScreens(frame, view);
   MakeMissingWithTexts();
-  bounds_.clear();
-  for (const auto& cmd : frame.commands) bounds_.push_back(Bounds(cmd, view));
+  bounds_.assign(shownFrom_, SDL_Rect{0, 0, 0, 0});
+  for (size_t i = shownFrom_; i < frame.commands.size(); ++i) bounds_.push_back(Bounds(frame.commands[i], view));
   std::optional<std::vector<SDL_Rect>> parts = Changed(frame, view);
   if (!parts) {
     int outW = 0, outH = 0;
@@ -133,7 +135,7 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   }
   // What no part meets is not drawn; its pictures are marked as used before any is drawn, so
   // that making a copy for another does not let their pixels go.
-  for (command_ = 0; command_ < frame.commands.size(); ++command_)
+  for (command_ = shownFrom_; command_ < frame.commands.size(); ++command_)
     if (std::none_of(parts->begin(), parts->end(),
                      [&](const SDL_Rect& part) { return SDL_HasIntersection(&bounds_[command_], &part); }))
       Touch(frame.commands[command_], view);
@@ -217,15 +219,32 @@ void Painter::Touch(const engine::DrawCommand& cmd, const Viewport& view) {
   if (sized != sized_.end()) sized->second.lastUsed = paints_;
 }
 
+size_t Painter::FirstShown(const engine::DrawList& frame, const Viewport& view) const {
+  for (size_t i = frame.commands.size(); i-- > 0;) {
+    const engine::DrawCommand& cmd = frame.commands[i];
+    if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty() || cmd.rotation != 0 || cmd.flipX ||
+        (cmd.fill != engine::FillMethod::None && cmd.fillAmount < 1) || Tint(cmd.color).a != 255)
+      continue;
+    auto made = pictures_.find(cmd.picture);
+    if (!MadeSolid(cmd.picture) && (made == pictures_.end() || !made->second.opaque)) continue;
+    SDL_Rect r = Whole(ToSdl(view.ToOutput(cmd.dest)));
+    if (r.x <= screen_.x && r.y <= screen_.y && r.x + r.w >= screen_.x + screen_.w &&
+        r.y + r.h >= screen_.y + screen_.h)
+      return i;
+  }
+  return 0;
+}
+
 void Painter::LetGoOfOtherScreens(const engine::DrawList& frame, const Viewport& view) {
   constexpr long kNewScreen = kMakingPixels / 2;
-  if (std::all_of(frame.commands.begin(), frame.commands.end(), [&](const engine::DrawCommand& cmd) {
+  const auto shown = frame.commands.begin() + static_cast<std::ptrdiff_t>(shownFrom_);
+  if (std::all_of(shown, frame.commands.end(), [&](const engine::DrawCommand& cmd) {
         return cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty() || pictures_.count(cmd.picture);
       }))
     return;
   long missing = 0;
   std::unordered_set<std::string> names;
-  for (const engine::DrawCommand& cmd : frame.commands) {
+  for (const engine::DrawCommand& cmd : std::span(shown, frame.commands.end())) {
     if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty()) continue;
     if (names.insert(cmd.picture).second && !pictures_.count(cmd.picture)) {
       PictureExtent size = PictureSize(cmd.picture);
@@ -234,7 +253,7 @@ void Painter::LetGoOfOtherScreens(const engine::DrawList& frame, const Viewport&
   }
   if (missing < kNewScreen) return;
   std::unordered_set<std::string> texts;
-  for (const engine::DrawCommand& cmd : frame.commands)
+  for (const engine::DrawCommand& cmd : std::span(shown, frame.commands.end()))
     if (cmd.kind == engine::DrawCommand::Kind::Text) texts.insert(LetteringOf(cmd, view).key);
   auto drop = [](const Image& image) {
     if (image.texture) SDL_DestroyTexture(image.texture);
@@ -251,7 +270,7 @@ void Painter::LetGoOfOtherScreens(const engine::DrawList& frame, const Viewport&
 
 bool Painter::CoversScreen(const engine::DrawList& frame, const Viewport& view) {
   if (frame.commands.empty()) return false;
-  const engine::DrawCommand& first = frame.commands.front();
+  const engine::DrawCommand& first = frame.commands[shownFrom_];
   if (first.kind != engine::DrawCommand::Kind::Picture || first.picture.empty() || first.rotation != 0 ||
       first.fill != engine::FillMethod::None || Tint(first.color).a != 255 || !PictureImage(first.picture).opaque)
     return false;
@@ -326,7 +345,7 @@ void Painter::MakeMissing(size_t from) {
   std::vector<Job> jobs;
   std::unordered_map<std::string, size_t> index;
   long pixels = 0;
-  for (size_t i = from; i < frame_->commands.size(); ++i) {
+  for (size_t i = std::max(from, shownFrom_); i < frame_->commands.size(); ++i) {
     const engine::DrawCommand& cmd = frame_->commands[i];
     if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty() || pictures_.count(cmd.picture)) continue;
     PictureExtent size = PictureSize(cmd.picture);
@@ -654,7 +673,7 @@ void Painter::MakeMissingWithTexts() {
     Lettering lettering;
     SDL_Surface* surface = nullptr;
   };
-  const auto& commands = frame_->commands;
+  const auto commands = std::span(frame_->commands).subspan(shownFrom_);
   if (std::none_of(commands.begin(), commands.end(), [&](const engine::DrawCommand& cmd) {
         return cmd.kind == engine::DrawCommand::Kind::Picture && !cmd.picture.empty() && !pictures_.count(cmd.picture);
       }))

@@ -55,6 +55,9 @@ class Painter {
     bool opaque = false;     // no pixel lets anything through, so an untinted draw need not blend
   };
 
+  // The first command of the frame that shows: what comes before a picture that covers the whole
+  // screen with solid pixels is hidden, and is neither drawn nor made.
+  size_t FirstShown(const engine::DrawList& frame, const Viewport& view) const;
   // When the frame brings pictures worth half a screen or more that have never been made (a new
   // screen), lets go of every picture, copy and text that it does not show, before making the
   // new ones: the screen left behind and the one coming are then never held at once.
@@ -132,7 +135,8 @@ class Painter {
   uint64_t paints_ = 0;
   const engine::DrawList* frame_ = nullptr;  // during a paint
   Viewport view_;
-  size_t command_ = 0;  // the one being drawn
+  size_t command_ = 0;    // the one being drawn
+  size_t shownFrom_ = 0;  // the first that shows in this paint (FirstShown)
   std::vector<SDL_Rect> hidden_;
   // During a paint with a software renderer: the surface to blit onto, the part of it that shows
   // the screen, and whether renderer commands are queued that a blit must not overtake.

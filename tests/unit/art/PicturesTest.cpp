@@ -221,6 +221,21 @@ TEST(Pictures, ABandOfRowsHasThePixelsOfThoseRowsOfTheWholePicture) {
   EXPECT_GE(banded, 3u) << "the backdrops at least are made in bands";
 }
 
+TEST(Pictures, APictureListedAsSolidLetsNothingThrough) {
+  size_t solid = 0;
+  for (const std::string& name : PictureNames()) {
+    if (!MadeSolid(name)) continue;
+    ++solid;
+    const Picture pic = MakePicture(name);
+    EXPECT_TRUE(std::all_of(pic.pixels.begin(), pic.pixels.end(), [](uint32_t rgba) { return (rgba & 0xFF) == 0xFF; }))
+        << name;
+  }
+  EXPECT_TRUE(MadeSolid("background/map"));
+  EXPECT_FALSE(MadeSolid("panel/dark"));
+  EXPECT_FALSE(MadeSolid("no such picture")) << "the placeholder is never taken for a backdrop";
+  EXPECT_GE(solid, 3u) << "the backdrops at least";
+}
+
 TEST(Pictures, APictureComesOutTheSameEveryTime) {
   // Screenshots of the headless runner are compared across runs.
   EXPECT_EQ(MakePicture("background/map").pixels, MakePicture("background/map").pixels);
