@@ -125,10 +125,10 @@ Picture Forge() {
 }
 
 constexpr PictureMaker kPictures[] = {
-    {"hero", Idle, kWidth, kHeight},
-    {"hero/attack", Attack, kWidth, kHeight},
-    {"hero/hurt", Hurt, kWidth, kHeight},
-    {"hero/forge", Forge, kWidth, kHeight},
+    {"hero", Idle, kWidth, kHeight, kInBands},
+    {"hero/attack", Attack, kWidth, kHeight, kInBands},
+    {"hero/hurt", Hurt, kWidth, kHeight, kInBands},
+    {"hero/forge", Forge, kWidth, kHeight, kInBands},
 };
 
 }  // namespace
