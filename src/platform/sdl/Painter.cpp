@@ -314,7 +314,7 @@ Painter::Image& Painter::PictureImage(const std::string& name) {
   it = pictures_.find(name);
   if (it != pictures_.end()) return it->second;
   bool opaque = false;
-  SDL_Surface* surface = ToSurface(MakePicture(name), opaque);
+  SDL_Surface* surface = MadeSurface(name, opaque);
   return pictures_.emplace(name, surface ? Keep(surface, opaque) : Image{}).first->second;
 }
 
@@ -451,9 +451,24 @@ bool Painter::WriteRows(const Picture& rows, SDL_Surface* surface, int first) {
   return opaque;
 }
 
-SDL_Surface* Painter::ToSurface(const Picture& picture, bool& opaque) {
-  SDL_Surface* surface = NewSurface(picture.width, picture.height);
-  if (surface) opaque = WriteRows(picture, surface, 0);
+SDL_Surface* Painter::MadeSurface(const std::string& name, bool& opaque) {
+  if (!MadeInBands(name)) {
+    const Picture picture = MakePicture(name);
+    SDL_Surface* surface = NewSurface(picture.width, picture.height);
+    if (surface) opaque = WriteRows(picture, surface, 0);
+    return surface;
+  }
+  // Made whole, a big picture would hold several times its size while it is drawn.
+  const PictureExtent size = PictureSize(name);
+  SDL_Surface* surface = NewSurface(size.width, size.height);
+  if (!surface) return nullptr;
+  const int rows = std::max(kBandPixels / std::max(size.width, 1), 1);
+  std::vector<char> solid(static_cast<size_t>((size.height + rows - 1) / rows), 0);
+  OnWorkers(solid.size(), [&](size_t i) {
+    const int first = static_cast<int>(i) * rows;
+    solid[i] = WriteRows(MakePictureRows(name, first, std::min(first + rows, size.height)), surface, first);
+  });
+  opaque = !solid.empty() && std::all_of(solid.begin(), solid.end(), [](char band) { return band != 0; });
   return surface;
 }
 
@@ -461,7 +476,7 @@ bool Painter::Pixels(const std::string& name, Image& image) {
   if (image.surface || image.texture) return true;
   if (!softwareTarget_) return false;
   bool opaque = false;
-  image.surface = ToSurface(MakePicture(name), opaque);
+  image.surface = MadeSurface(name, opaque);
   if (image.surface) image.spans = Spans(image.surface);
   return image.surface != nullptr;
 }

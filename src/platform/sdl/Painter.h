@@ -70,9 +70,9 @@ class Painter {
   // Makes the pictures of the frame being painted that have not been made, from its command
   // `from` on: as many at once as there are threads and the pixel budget allows.
   void MakeMissing(size_t from);
-  // The picture as an ARGB8888 surface (null if SDL has no memory for it), and whether it is
-  // opaque; safe on any thread.
-  static SDL_Surface* ToSurface(const Picture& picture, bool& opaque);
+  // The picture made as an ARGB8888 surface (null if SDL has no memory for it), one made in bands
+  // band by band on a few threads, and whether it is opaque.
+  static SDL_Surface* MadeSurface(const std::string& name, bool& opaque);
   // Writes the picture's rows into the surface from row `first` on; whether all were solid.
   static bool WriteRows(const Picture& rows, SDL_Surface* surface, int first);
   // Calls work(i) for every i < count on a few threads, this one among them.
