@@ -40,6 +40,8 @@ class Painter {
   Painter& operator=(const Painter&) = delete;
 
   void Paint(const engine::DrawList& frame, const Viewport& view);
+  // Whether the picture is made and kept, as the last paint left it.
+  bool Keeps(const std::string& picture) const { return pictures_.count(picture) > 0; }
   // The next paint paints the whole screen: what the last one left on the surface is gone.
   void RepaintWhole() { last_.reset(); }
 
