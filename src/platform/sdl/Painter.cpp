@@ -225,12 +225,11 @@ size_t Painter::FirstShown(const engine::DrawList& frame, const Viewport& view) 
     if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty() || cmd.rotation != 0 || cmd.flipX ||
         (cmd.fill != engine::FillMethod::None && cmd.fillAmount < 1) || Tint(cmd.color).a != 255)
       continue;
-    auto made = pictures_.find(cmd.picture);
-    if (!MadeSolid(cmd.picture) && (made == pictures_.end() || !made->second.opaque)) continue;
     SDL_Rect r = Whole(ToSdl(view.ToOutput(cmd.dest)));
-    if (r.x <= screen_.x && r.y <= screen_.y && r.x + r.w >= screen_.x + screen_.w &&
-        r.y + r.h >= screen_.y + screen_.h)
-      return i;
+    if (r.x > screen_.x || r.y > screen_.y || r.x + r.w < screen_.x + screen_.w || r.y + r.h < screen_.y + screen_.h)
+      continue;
+    auto made = pictures_.find(cmd.picture);
+    if (MadeSolid(cmd.picture) || (made != pictures_.end() && made->second.opaque)) return i;
   }
   return 0;
 }
