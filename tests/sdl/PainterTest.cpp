@@ -42,6 +42,7 @@ class Canvas {
     painter_->Paint(frame, view);
     SDL_RenderFlush(renderer_);
   }
+  bool Keeps(const std::string& picture) const { return painter_->Keeps(picture); }
   Rgb At(int x, int y) const {
     Uint32 p = static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
     return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
@@ -459,5 +460,57 @@ TEST(Painter, AScreenLeftAndComeBackToLooksAsBefore) {
     for (const engine::DrawList* paint : {&hub, &map, &hub}) again.Paint(*paint, view);
     fresh.Paint(hub, view);
     EXPECT_EQ(again.FirstDifference(fresh), -1);
+  }
+}
+
+// A backdrop that covers the whole screen with solid pixels hides what comes before it: that is
+// neither made nor kept, and the screen looks as if it had never been there.
+TEST(Painter, WhatASolidBackdropHidesIsNeitherMadeNorKept) {
+  engine::DrawCommand hub;
+  hub.picture = "background/main";
+  hub.dest = {0, 0, 720, 1280};
+  engine::DrawCommand map = hub;
+  map.picture = "background/map";
+  engine::DrawCommand under;
+  under.picture = "piece/sword";
+  under.dest = {100, 300, 90, 90};
+  engine::DrawCommand over = under;
+  over.picture = "piece/kick";
+  over.dest = {300, 500, 80, 80};
+  engine::DrawCommand faintMap = map;
+  faintMap.color = {1, 1, 1, 0.5f};
+  engine::DrawCommand shiftedMap = map;
+  shiftedMap.dest.x = 10;
+  const engine::DrawList hubScreen = Frame({hub, under});
+  const engine::DrawList mapOverHub = Frame({hub, under, map, over});
+  const engine::DrawList mapAlone = Frame({map, over});
+  for (bool direct : {true, false}) {
+    SCOPED_TRACE(direct ? "straight onto the surface" : "through the renderer");
+    Canvas shown(720, 1280, direct), fresh(720, 1280, direct);
+    shown.Paint(mapOverHub);
+    EXPECT_FALSE(shown.Keeps("background/main"));
+    EXPECT_FALSE(shown.Keeps("piece/sword"));
+    EXPECT_TRUE(shown.Keeps("background/map"));
+    fresh.Paint(mapAlone);
+    EXPECT_EQ(shown.FirstDifference(fresh), -1);
+
+    // The hub first, then the map opened over it: the hub's backdrop is let go.
+    Canvas again(720, 1280, direct), hubFresh(720, 1280, direct);
+    again.Paint(hubScreen);
+    EXPECT_TRUE(again.Keeps("background/main"));
+    again.Paint(mapOverHub);
+    EXPECT_FALSE(again.Keeps("background/main"));
+    EXPECT_EQ(again.FirstDifference(fresh), -1);
+    again.Paint(hubScreen);
+    hubFresh.Paint(hubScreen);
+    EXPECT_EQ(again.FirstDifference(hubFresh), -1);
+
+    // A see-through backdrop, or one that leaves part of the screen, hides nothing.
+    for (const engine::DrawCommand& partial : {faintMap, shiftedMap}) {
+      Canvas through(720, 1280, direct);
+      through.Paint(Frame({hub, under, partial, over}));
+      EXPECT_TRUE(through.Keeps("background/main"));
+      EXPECT_TRUE(through.Keeps("piece/sword"));
+    }
   }
 }

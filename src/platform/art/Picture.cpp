@@ -61,6 +61,11 @@ bool MadeInBands(std::string_view name) {
   return maker && maker->inBands;
 }
 
+bool MadeSolid(std::string_view name) {
+  const art::PictureMaker* maker = FindMaker(name);
+  return maker && maker->solid;
+}
+
 Picture MakePictureRows(std::string_view name, int first, int end) {
   const art::PictureMaker* maker = FindMaker(name);
   const PictureExtent size = PictureSize(name);

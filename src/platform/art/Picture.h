@@ -29,6 +29,8 @@ Picture MakeGameIcon(int size);
 
 // Whether a picture can be made band by band, each band on a thread of its own.
 bool MadeInBands(std::string_view name);
+// Whether the picture is known, without making it, to let nothing through: every pixel solid.
+bool MadeSolid(std::string_view name);
 // Rows [first, end) of the picture (clamped to it), with the very pixels MakePicture gives
 // there; only those rows are drawn when the picture is made in bands.
 Picture MakePictureRows(std::string_view name, int first, int end);

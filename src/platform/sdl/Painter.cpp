@@ -11,6 +11,7 @@
 #endif
 #include <numbers>
 #include <optional>
+#include <span>
 #include <thread>
 #include <unordered_set>
 #include <vector>
@@ -32,6 +33,16 @@ constexpr unsigned kMakingThreads = 8;
 constexpr int kBandPixels = 1 << 15;
 // Bytes of pictures' own pixels kept although only copies at other sizes are drawn.
 constexpr size_t kSpareBytes = size_t{4} << 20;
+// Pixels made at once after which the heaps' free room goes back to the system.
+constexpr long kTrimPixels = kMakingPixels / 8;
+
+// Memory freed in the heaps stays the process's until the system is handed it back: after a
+// screen's pictures were made, the room their making took would otherwise count to the end.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
@@ -105,10 +116,11 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   screen_ = {static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
              static_cast<int>(std::lround(engine::Engine::screenWidth * view.scale)),
              static_cast<int>(std::lround(engine::Engine::screenHeight * view.scale))};
+  shownFrom_ = FirstShown(frame, view);
   LetGoOfOtherScreens(frame, view);
   MakeMissingWithTexts();
-  bounds_.clear();
-  for (const auto& cmd : frame.commands) bounds_.push_back(Bounds(cmd, view));
+  bounds_.assign(shownFrom_, SDL_Rect{0, 0, 0, 0});
+  for (size_t i = shownFrom_; i < frame.commands.size(); ++i) bounds_.push_back(Bounds(frame.commands[i], view));
   SDL_Rect covered = FindHidden(frame, view);
   std::optional<std::vector<SDL_Rect>> parts = Changed(frame, view);
   if (!parts) {
@@ -123,7 +135,7 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   }
   // What no part meets is not drawn; its pictures are marked as used before any is drawn, so
   // that making a copy for another does not let their pixels go.
-  for (command_ = 0; command_ < frame.commands.size(); ++command_)
+  for (command_ = shownFrom_; command_ < frame.commands.size(); ++command_)
     if (std::none_of(parts->begin(), parts->end(),
                      [&](const SDL_Rect& part) { return SDL_HasIntersection(&bounds_[command_], &part); }))
       Touch(frame.commands[command_], view);
@@ -206,15 +218,31 @@ void Painter::Touch(const engine::DrawCommand& cmd, const Viewport& view) {
   if (sized != sized_.end()) sized->second.lastUsed = paints_;
 }
 
+size_t Painter::FirstShown(const engine::DrawList& frame, const Viewport& view) const {
+  for (size_t i = frame.commands.size(); i-- > 0;) {
+    const engine::DrawCommand& cmd = frame.commands[i];
+    if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty() || cmd.rotation != 0 || cmd.flipX ||
+        (cmd.fill != engine::FillMethod::None && cmd.fillAmount < 1) || Tint(cmd.color).a != 255)
+      continue;
+    SDL_Rect r = Whole(ToSdl(view.ToOutput(cmd.dest)));
+    if (r.x > screen_.x || r.y > screen_.y || r.x + r.w < screen_.x + screen_.w || r.y + r.h < screen_.y + screen_.h)
+      continue;
+    auto made = pictures_.find(cmd.picture);
+    if (MadeSolid(cmd.picture) || (made != pictures_.end() && made->second.opaque)) return i;
+  }
+  return 0;
+}
+
 void Painter::LetGoOfOtherScreens(const engine::DrawList& frame, const Viewport& view) {
   constexpr long kNewScreen = kMakingPixels / 2;
-  if (std::all_of(frame.commands.begin(), frame.commands.end(), [&](const engine::DrawCommand& cmd) {
+  const auto shown = frame.commands.begin() + static_cast<std::ptrdiff_t>(shownFrom_);
+  if (std::all_of(shown, frame.commands.end(), [&](const engine::DrawCommand& cmd) {
         return cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty() || pictures_.count(cmd.picture);
       }))
     return;
   long missing = 0;
   std::unordered_set<std::string> names;
-  for (const engine::DrawCommand& cmd : frame.commands) {
+  for (const engine::DrawCommand& cmd : std::span(shown, frame.commands.end())) {
     if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty()) continue;
     if (names.insert(cmd.picture).second && !pictures_.count(cmd.picture)) {
       PictureExtent size = PictureSize(cmd.picture);
@@ -223,7 +251,7 @@ void Painter::LetGoOfOtherScreens(const engine::DrawList& frame, const Viewport&
   }
   if (missing < kNewScreen) return;
   std::unordered_set<std::string> texts;
-  for (const engine::DrawCommand& cmd : frame.commands)
+  for (const engine::DrawCommand& cmd : std::span(shown, frame.commands.end()))
     if (cmd.kind == engine::DrawCommand::Kind::Text) texts.insert(LetteringOf(cmd, view).key);
   auto drop = [](const Image& image) {
     if (image.texture) SDL_DestroyTexture(image.texture);
@@ -235,11 +263,12 @@ void Painter::LetGoOfOtherScreens(const engine::DrawList& frame, const Viewport&
     return !names.count(entry.first.substr(0, entry.first.find('\x1f'))) && drop(entry.second);
   });
   std::erase_if(texts_, [&](const auto& entry) { return !texts.count(entry.first) && drop(entry.second); });
+  GiveBackFreedMemory();
 }
 
 bool Painter::CoversScreen(const engine::DrawList& frame, const Viewport& view) {
   if (frame.commands.empty()) return false;
-  const engine::DrawCommand& first = frame.commands.front();
+  const engine::DrawCommand& first = frame.commands[shownFrom_];
   if (first.kind != engine::DrawCommand::Kind::Picture || first.picture.empty() || first.rotation != 0 ||
       first.fill != engine::FillMethod::None || Tint(first.color).a != 255 || !PictureImage(first.picture).opaque)
     return false;
@@ -283,7 +312,7 @@ Painter::Image& Painter::PictureImage(const std::string& name) {
   it = pictures_.find(name);
   if (it != pictures_.end()) return it->second;
   bool opaque = false;
-  SDL_Surface* surface = ToSurface(MakePicture(name), opaque);
+  SDL_Surface* surface = MadeSurface(name, opaque);
   return pictures_.emplace(name, surface ? Keep(surface, opaque) : Image{}).first->second;
 }
 
@@ -314,7 +343,7 @@ void Painter::MakeMissing(size_t from) {
   std::vector<Job> jobs;
   std::unordered_map<std::string, size_t> index;
   long pixels = 0;
-  for (size_t i = from; i < frame_->commands.size(); ++i) {
+  for (size_t i = std::max(from, shownFrom_); i < frame_->commands.size(); ++i) {
     const engine::DrawCommand& cmd = frame_->commands[i];
     if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty() || pictures_.count(cmd.picture)) continue;
     PictureExtent size = PictureSize(cmd.picture);
@@ -390,6 +419,7 @@ void Painter::MakeMissing(size_t from) {
                      Keep(copy.surface, full.opaque, std::move(copy.spans)));
   }
   ReleaseSpares();
+  if (pixels >= kTrimPixels) GiveBackFreedMemory();
 }
 
 void Painter::OnWorkers(size_t count, const std::function<void(size_t)>& work) {
@@ -418,9 +448,24 @@ bool Painter::WriteRows(const Picture& rows, SDL_Surface* surface, int first) {
   return opaque;
 }
 
-SDL_Surface* Painter::ToSurface(const Picture& picture, bool& opaque) {
-  SDL_Surface* surface = NewSurface(picture.width, picture.height);
-  if (surface) opaque = WriteRows(picture, surface, 0);
+SDL_Surface* Painter::MadeSurface(const std::string& name, bool& opaque) {
+  if (!MadeInBands(name)) {
+    const Picture picture = MakePicture(name);
+    SDL_Surface* surface = NewSurface(picture.width, picture.height);
+    if (surface) opaque = WriteRows(picture, surface, 0);
+    return surface;
+  }
+  // Made whole, a big picture would hold several times its size while it is drawn.
+  const PictureExtent size = PictureSize(name);
+  SDL_Surface* surface = NewSurface(size.width, size.height);
+  if (!surface) return nullptr;
+  const int rows = std::max(kBandPixels / std::max(size.width, 1), 1);
+  std::vector<char> solid(static_cast<size_t>((size.height + rows - 1) / rows), 0);
+  OnWorkers(solid.size(), [&](size_t i) {
+    const int first = static_cast<int>(i) * rows;
+    solid[i] = WriteRows(MakePictureRows(name, first, std::min(first + rows, size.height)), surface, first);
+  });
+  opaque = !solid.empty() && std::all_of(solid.begin(), solid.end(), [](char band) { return band != 0; });
   return surface;
 }
 
@@ -428,7 +473,7 @@ bool Painter::Pixels(const std::string& name, Image& image) {
   if (image.surface || image.texture) return true;
   if (!softwareTarget_) return false;
   bool opaque = false;
-  image.surface = ToSurface(MakePicture(name), opaque);
+  image.surface = MadeSurface(name, opaque);
   if (image.surface) image.spans = Spans(image.surface);
   return image.surface != nullptr;
 }
@@ -655,7 +700,7 @@ void Painter::MakeMissingWithTexts() {
     Lettering lettering;
     SDL_Surface* surface = nullptr;
   };
-  const auto& commands = frame_->commands;
+  const auto commands = std::span(frame_->commands).subspan(shownFrom_);
   if (std::none_of(commands.begin(), commands.end(), [&](const engine::DrawCommand& cmd) {
         return cmd.kind == engine::DrawCommand::Kind::Picture && !cmd.picture.empty() && !pictures_.count(cmd.picture);
       }))

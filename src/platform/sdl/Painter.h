@@ -41,6 +41,8 @@ class Painter {
   Painter& operator=(const Painter&) = delete;
 
   void Paint(const engine::DrawList& frame, const Viewport& view);
+  // Whether the picture is made and kept, as the last paint left it.
+  bool Keeps(const std::string& picture) const { return pictures_.count(picture) > 0; }
   // The next paint paints the whole screen: what the last one left on the surface is gone.
   void RepaintWhole() { last_.reset(); }
 
@@ -56,6 +58,9 @@ class Painter {
     bool opaque = false;     // no pixel lets anything through, so an untinted draw need not blend
   };
 
+  // The first command of the frame that shows: what comes before a picture that covers the whole
+  // screen with solid pixels is hidden, and is neither drawn nor made.
+  size_t FirstShown(const engine::DrawList& frame, const Viewport& view) const;
   // When the frame brings pictures worth half a screen or more that have never been made (a new
   // screen), lets go of every picture, copy and text that it does not show, before making the
   // new ones: the screen left behind and the one coming are then never held at once.
@@ -68,9 +73,9 @@ class Painter {
   // Makes the pictures of the frame being painted that have not been made, from its command
   // `from` on: as many at once as there are threads and the pixel budget allows.
   void MakeMissing(size_t from);
-  // The picture as an ARGB8888 surface (null if SDL has no memory for it), and whether it is
-  // opaque; safe on any thread.
-  static SDL_Surface* ToSurface(const Picture& picture, bool& opaque);
+  // The picture made as an ARGB8888 surface (null if SDL has no memory for it), one made in bands
+  // band by band on a few threads, and whether it is opaque.
+  static SDL_Surface* MadeSurface(const std::string& name, bool& opaque);
   // Writes the picture's rows into the surface from row `first` on; whether all were solid.
   static bool WriteRows(const Picture& rows, SDL_Surface* surface, int first);
   // Calls work(i) for every i < count on a few threads, this one among them.
@@ -135,7 +140,8 @@ class Painter {
   uint64_t paints_ = 0;
   const engine::DrawList* frame_ = nullptr;  // during a paint
   Viewport view_;
-  size_t command_ = 0;  // the one being drawn
+  size_t command_ = 0;    // the one being drawn
+  size_t shownFrom_ = 0;  // the first that shows in this paint (FirstShown)
   std::vector<SDL_Rect> hidden_;
   // During a paint with a software renderer: the surface to blit onto, the part of it that shows
   // the screen, and whether renderer commands are queued that a blit must not overtake.

@@ -198,9 +198,9 @@ TEST(Pictures, AnUnknownNameGivesTheMagentaPlaceholder) {
 
 TEST(Pictures, ABandOfRowsHasThePixelsOfThoseRowsOfTheWholePicture) {
   size_t banded = 0;
-  // The hero is made whole and cut: every picture can be asked for in bands.
+  // The demon is made whole and cut: every picture can be asked for in bands.
   for (const std::string& name : PictureNames()) {
-    if (!MadeInBands(name) && name != "hero") continue;
+    if (!MadeInBands(name) && name != "demon") continue;
     SCOPED_TRACE(name);
     banded += MadeInBands(name);
     const Picture whole = MakePicture(name);
@@ -219,6 +219,23 @@ TEST(Pictures, ABandOfRowsHasThePixelsOfThoseRowsOfTheWholePicture) {
     }
   }
   EXPECT_GE(banded, 3u) << "the backdrops at least are made in bands";
+  EXPECT_TRUE(MadeInBands("hero") && MadeInBands("god/Ares")) << "the figures of a battle too";
+  EXPECT_FALSE(MadeInBands("demon"));
+}
+
+TEST(Pictures, APictureListedAsSolidLetsNothingThrough) {
+  size_t solid = 0;
+  for (const std::string& name : PictureNames()) {
+    if (!MadeSolid(name)) continue;
+    ++solid;
+    const Picture pic = MakePicture(name);
+    EXPECT_TRUE(std::all_of(pic.pixels.begin(), pic.pixels.end(), [](uint32_t rgba) { return (rgba & 0xFF) == 0xFF; }))
+        << name;
+  }
+  EXPECT_TRUE(MadeSolid("background/map"));
+  EXPECT_FALSE(MadeSolid("panel/dark"));
+  EXPECT_FALSE(MadeSolid("no such picture")) << "the placeholder is never taken for a backdrop";
+  EXPECT_GE(solid, 3u) << "the backdrops at least";
 }
 
 TEST(Pictures, APictureComesOutTheSameEveryTime) {

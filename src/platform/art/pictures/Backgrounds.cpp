@@ -162,9 +162,9 @@ Picture Splash() {
   return c.Finish();
 }
 
-constexpr PictureMaker kPictures[] = {{"background/main", Main, kWidth, kHeight, kInBands},
-                                      {"background/map", Map, kWidth, kHeight, kInBands},
-                                      {"background/splash", Splash, kWidth, kHeight, kInBands}};
+constexpr PictureMaker kPictures[] = {{"background/main", Main, kWidth, kHeight, kInBands, kSolid},
+                                      {"background/map", Map, kWidth, kHeight, kInBands, kSolid},
+                                      {"background/splash", Splash, kWidth, kHeight, kInBands, kSolid}};
 
 }  // namespace
 

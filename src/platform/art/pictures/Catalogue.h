@@ -9,14 +9,17 @@ namespace art {
 
 // The size is listed with the maker so that a picture's size is known without making it.
 // Big pictures are drawn in bands of rows side by side: their makers draw every row on its own
-// (no turning, mirroring or reading back of what other rows hold).
+// (no turning, mirroring or reading back of what other rows hold). A solid picture has no pixel
+// that lets anything through, so whatever it is drawn over need not be made.
 struct PictureMaker {
   const char* name;
   Picture (*make)();
   int width, height;
   bool inBands = false;
+  bool solid = false;
 };
 constexpr bool kInBands = true;
+constexpr bool kSolid = true;
 
 std::span<const PictureMaker> PiecePictures();
 std::span<const PictureMaker> SpecialPictures();
