@@ -31,6 +31,8 @@ constexpr long kMakingPixels = long{engine::Engine::screenWidth} * engine::Engin
 constexpr unsigned kMakingThreads = 8;
 // A big picture is drawn in bands of about this many pixels, one band to a thread at a time.
 constexpr int kBandPixels = 1 << 15;
+// New copies of this many pixels or more in one frame are made on the picture threads.
+constexpr long kParallelCopyPixels = 1 << 17;
 // Bytes of pictures' own pixels kept although only copies at other sizes are drawn.
 constexpr size_t kSpareBytes = size_t{4} << 20;
 // Pixels made at once after which the heaps' free room goes back to the system.
@@ -119,6 +121,7 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   shownFrom_ = FirstShown(frame, view);
   LetGoOfOtherScreens(frame, view);
   MakeMissingWithTexts();
+  MakeMissingCopies();
   bounds_.assign(shownFrom_, SDL_Rect{0, 0, 0, 0});
   for (size_t i = shownFrom_; i < frame.commands.size(); ++i) bounds_.push_back(Bounds(frame.commands[i], view));
   SDL_Rect covered = FindHidden(frame, view);
@@ -497,6 +500,50 @@ void Painter::ReleaseSpares() {
 
 std::string Painter::SizedKey(const std::string& name, int width, int height) const {
   return name + '\x1f' + std::to_string(width) + 'x' + std::to_string(height);
+}
+
+void Painter::MakeMissingCopies() {
+  if (!direct_) return;
+  struct Copy {
+    std::string key;
+    Image* full;
+    int width, height;
+    SDL_Surface* surface = nullptr;
+    std::optional<Spans> spans;
+  };
+  std::vector<Copy> copies;
+  std::vector<std::pair<const std::string*, Image*>> remakes;
+  std::unordered_set<std::string> listed;
+  for (size_t i = shownFrom_; i < frame_->commands.size(); ++i) {
+    const engine::DrawCommand& cmd = frame_->commands[i];
+    if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty() || !FromSizedCopy(cmd)) continue;
+    auto picture = pictures_.find(cmd.picture);
+    if (picture == pictures_.end()) continue;
+    Image& full = picture->second;
+    const SDL_Rect whole = Whole(ToSdl(view_.ToOutput(cmd.dest)));
+    if (whole.w <= 0 || whole.h <= 0 || (whole.w == full.width && whole.h == full.height) || full.texture) continue;
+    std::string key = SizedKey(cmd.picture, whole.w, whole.h);
+    if (sized_.count(key) || !listed.insert(key).second) continue;
+    if (!full.surface && std::none_of(remakes.begin(), remakes.end(), [&](const auto& r) { return r.second == &full; }))
+      remakes.emplace_back(&picture->first, &full);
+    copies.push_back({std::move(key), &full, whole.w, whole.h, nullptr, std::nullopt});
+  }
+  // Small copies (a burst's shrinking sparks) cost less where they are drawn than the threads.
+  long pixels = 0;
+  for (const Copy& copy : copies) pixels += long{copy.width} * copy.height;
+  for (const auto& remake : remakes) pixels += long{remake.second->width} * remake.second->height;
+  if (pixels < kParallelCopyPixels || copies.size() + remakes.size() < 2) return;
+  // A big one is made again band by band on the threads itself.
+  for (auto& [name, full] : remakes) Pixels(*name, *full);
+  OnWorkers(copies.size(), [&](size_t i) {
+    Copy& copy = copies[i];
+    if (!copy.full->surface) return;
+    copy.surface = StretchedCopy(copy.full->surface, copy.width, copy.height);
+    if (copy.surface) copy.spans.emplace(copy.surface);
+  });
+  for (Copy& copy : copies)
+    if (copy.surface) sized_.emplace(std::move(copy.key), Keep(copy.surface, copy.full->opaque, std::move(copy.spans)));
+  ReleaseSpares();
 }
 
 Painter::Image* Painter::SizedCopy(const std::string& name, Image& full, int width, int height) {

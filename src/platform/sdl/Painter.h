@@ -100,6 +100,10 @@ class Painter {
   // When the frame has pictures to make, makes them together with its new texts, which one more
   // thread letters meanwhile.
   void MakeMissingWithTexts();
+  // Makes the copies at new sizes that the frame draws of pictures already made (a panel that
+  // comes in at a size of its own), and the pixels let go of that they are made from, on the
+  // picture threads: one by one as they are drawn, a panel's first frame missed its time.
+  void MakeMissingCopies();
   // The picture at the size it is drawn, once it has been drawn at that size before.
   Image* SizedCopy(const std::string& name, Image& full, int width, int height);
   // Takes the surface over; `spans` are its runs when already worked out.
