@@ -238,14 +238,15 @@ size_t Painter::FirstShown(const engine::DrawList& frame, const Viewport& view) 
 
 void Painter::LetGoOfOtherScreens(const engine::DrawList& frame, const Viewport& view) {
   constexpr long kNewScreen = kMakingPixels / 2;
-  const auto shown = frame.commands.begin() + static_cast<std::ptrdiff_t>(shownFrom_);
-  if (std::all_of(shown, frame.commands.end(), [&](const engine::DrawCommand& cmd) {
+  const std::span<const engine::DrawCommand> shown(frame.commands.data() + shownFrom_,
+                                                   frame.commands.size() - shownFrom_);
+  if (std::all_of(shown.begin(), shown.end(), [&](const engine::DrawCommand& cmd) {
         return cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty() || pictures_.count(cmd.picture);
       }))
     return;
   long missing = 0;
   std::unordered_set<std::string> names;
-  for (const engine::DrawCommand& cmd : std::span(shown, frame.commands.end())) {
+  for (const engine::DrawCommand& cmd : shown) {
     if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty()) continue;
     if (names.insert(cmd.picture).second && !pictures_.count(cmd.picture)) {
       PictureExtent size = PictureSize(cmd.picture);
@@ -254,7 +255,7 @@ void Painter::LetGoOfOtherScreens(const engine::DrawList& frame, const Viewport&
   }
   if (missing < kNewScreen) return;
   std::unordered_set<std::string> texts;
-  for (const engine::DrawCommand& cmd : std::span(shown, frame.commands.end()))
+  for (const engine::DrawCommand& cmd : shown)
     if (cmd.kind == engine::DrawCommand::Kind::Text) texts.insert(LetteringOf(cmd, view).key);
   auto drop = [](const Image& image) {
     if (image.texture) SDL_DestroyTexture(image.texture);
