@@ -600,12 +600,18 @@ SDL_Rect Painter::FindHidden(const engine::DrawList& frame, const Viewport& view
   return largest;
 }
 
-bool Painter::Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint) {
+bool Painter::ReadyToBlit(const Image& image) {
   if (!direct_ || !image.surface) return false;
+  // What the renderer has queued goes first, beneath what is written onto its surface.
   if (queued_) {
     SDL_RenderFlush(renderer_);
     queued_ = false;
   }
+  return true;
+}
+
+bool Painter::Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint) {
+  if (!ReadyToBlit(image)) return false;
   SDL_Rect hidden{0, 0, 0, 0};
   SDL_Rect drawn{dest.x, dest.y, image.width, image.height};
   if (command_ < hidden_.size()) SDL_IntersectRect(&hidden_[command_], &drawn, &hidden);
@@ -621,11 +627,7 @@ bool Painter::Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint) {
 }
 
 bool Painter::BlitRadial(const Image& image, const SDL_Rect& dest, float amount, SDL_Color tint) {
-  if (!direct_ || !image.surface) return false;
-  if (queued_) {
-    SDL_RenderFlush(renderer_);
-    queued_ = false;
-  }
+  if (!ReadyToBlit(image)) return false;
   const int top = std::max(dest.y, clip_.y), bottom = std::min(dest.y + image.height, clip_.y + clip_.h);
   for (int y = top; y < bottom; ++y)
     for (const Columns& run : RadialFillRow(amount, image.width, image.height, y - dest.y)) {

@@ -109,6 +109,9 @@ class Painter {
   // Takes the surface over; `spans` are its runs when already worked out.
   Image Keep(SDL_Surface* surface, bool opaque, std::optional<Spans> spans = std::nullopt);
   SDL_Texture* TextureOf(Image& image);
+  // Whether the picture can be written straight onto the window's surface; the renderer's queue
+  // is then drawn first.
+  bool ReadyToBlit(const Image& image);
   // Draws straight onto the software renderer's surface, leaving out what a later command hides;
   // false when this paint cannot.
   bool Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint);
