@@ -1,15 +1,36 @@
 #include "platform/sdl/SoftwareCanvas.h"
 
-#include <SDL_image.h>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 
 #include "engine/Engine.h"
+#include "platform/sdl/PngWriter.h"
 
 namespace sdl {
 
 bool SavePng(SDL_Surface* surface, const std::string& path, std::string& error) {
-  if (IMG_SavePNG(surface, path.c_str()) == 0) return true;
-  error = "cannot write " + path + ": " + IMG_GetError();
-  return false;
+  // Red, green, blue and alpha bytes in that order, whatever the surface's own format.
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) {
+    error = "cannot write " + path + ": " + SDL_GetError();
+    return false;
+  }
+  const std::vector<uint8_t> png =
+      EncodePng(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, static_cast<size_t>(rgba->pitch));
+  SDL_FreeSurface(rgba);
+  if (png.empty()) {
+    error = "cannot write " + path + ": zlib could not deflate the picture";
+    return false;
+  }
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  file.close();
+  if (!file) {
+    error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
 }
 
 SoftwareCanvas::SoftwareCanvas(engine::Log* log) {
