@@ -26,9 +26,9 @@ fi
 # Debian's emscripten 3.1.6 with Debian's newer clang; its optimiser's modules are Debian's.
 export EM_LLVM_ADD_VERSION=16 EM_CLANG_ADD_VERSION=16 NODE_PATH=/usr/share/nodejs
 
-sources=(libsdl2 freetype libsdl2-ttf libsdl2-mixer libsdl2-image box2d pugixml)
-binaries=(libsdl2-dev libfreetype-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev libpugixml-dev
-          nlohmann-json3-dev libcli11-dev)
+sources=(libsdl2 freetype libsdl2-ttf zlib box2d pugixml)
+binaries=(libsdl2-dev libfreetype-dev libsdl2-ttf-dev zlib1g-dev libbox2d-dev libpugixml-dev nlohmann-json3-dev
+          libcli11-dev)
 versions="emscripten=$(dpkg-query -W -f='${Version}' emscripten) clang=$(dpkg-query -W -f='${Version}' clang-16)"
 for b in "${binaries[@]}"; do
   versions+=" $b=$(apt-cache policy "$b" | awk '/Candidate:/ {print $2}')"
@@ -78,14 +78,16 @@ build_libs() {  # build_libs PREFIX [-pthread]
   lib "freetype-2*" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
       -DFT_DISABLE_BROTLI=ON
   lib "libsdl2-ttf-*" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-  lib "libsdl2-mixer-*" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF \
-      -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
-      -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON
-  lib "libsdl2-image-*" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=ON \
-      -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF \
-      -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF \
-      -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
-      -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_PNG=ON
+  # zlib for the PNG writer, by its own configure script: its CMake build names its static and
+  # shared libraries alike, which emscripten, that has no shared ones, cannot tell apart.
+  local zlib
+  zlib=$(ls -d "$work"/zlib-* | head -1)
+  echo "   $(basename "$zlib")"
+  if ! (cd "$zlib" && CFLAGS="-O2 $threads" emconfigure ./configure --static --prefix="$prefix" &&
+        emmake make -j"$(nproc)" libz.a && emmake make install) >"$zlib.log" 2>&1; then
+    tail -40 "$zlib.log" >&2
+    return 1
+  fi
   lib "box2d-*" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
   lib "pugixml-*" -DPUGIXML_BUILD_TESTS=OFF
   # The header-only libraries as Debian ships them, beside the others, so that the browser

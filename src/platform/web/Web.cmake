@@ -1,10 +1,6 @@
 # The browser build: the same sources as the desktop's, compiled by emscripten against the
 # libraries that scripts/web.sh builds, with this folder's compatibility header before every file.
 
-# SDL2_image reads and writes PNG with its own code (stb_image), yet its package still asks for
-# libpng: an empty target answers.
-add_library(PNG::PNG INTERFACE IMPORTED)
-
 # The subsystems' link checks link whole archives, as wasm-ld can.
 set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
 set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
@@ -25,13 +21,11 @@ endif()
 # files instead of fontconfig, no X display to lose, and the frame loop as the browser's frame
 # callback instead of a loop that waits.
 function(of_web_back_end target)
-  # The libraries' packages name their static targets apart; the game names them as the desktop's.
-  foreach(lib SDL2_ttf SDL2_mixer SDL2_image)
-    if(NOT TARGET ${lib}::${lib})
-      add_library(${lib}::${lib} INTERFACE IMPORTED)
-      target_link_libraries(${lib}::${lib} INTERFACE ${lib}::${lib}-static)
-    endif()
-  endforeach()
+  # SDL2_ttf's package names its static target apart; the game names it as the desktop's.
+  if(NOT TARGET SDL2_ttf::SDL2_ttf)
+    add_library(SDL2_ttf::SDL2_ttf INTERFACE IMPORTED)
+    target_link_libraries(SDL2_ttf::SDL2_ttf INTERFACE SDL2_ttf::SDL2_ttf-static)
+  endif()
   get_target_property(sources ${target} SOURCES)
   list(FILTER sources EXCLUDE REGEX "/platform/sdl/(FontFinder|DisplayLost|RunWindowed)\\.cpp$")
   file(GLOB web_sources CONFIGURE_DEPENDS ${OF_WEB_DIR}/*.cpp)
