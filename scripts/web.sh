@@ -33,7 +33,9 @@ versions="emscripten=$(dpkg-query -W -f='${Version}' emscripten) clang=$(dpkg-qu
 for b in "${binaries[@]}"; do
   versions+=" $b=$(apt-cache policy "$b" | awk '/Candidate:/ {print $2}')"
 done
-key=$(echo "$versions" | sha256sum | cut -c1-16)
+# How they are built counts as much as their versions: a changed recipe builds them afresh.
+recipe=$(sed -n '/^build_libs() {/,/^}/p' "$root/scripts/web.sh" | sha256sum | cut -c1-16)
+key=$(echo "$versions recipe=$recipe" | sha256sum | cut -c1-16)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/olympus-forge/web-libs/$key
 
 # A deb-src twin of each deb entry of the machine's own apt sources, so that apt-get source works.
@@ -54,7 +56,16 @@ build_libs() {  # build_libs PREFIX [-pthread]
   trap 'rm -rf "$work"' RETURN
   chmod 755 "$work"  # apt's own user fetches into it
   add_source_entries
-  (cd "$work" && apt-get source --download-only "${sources[@]}" >/dev/null)
+  local source version
+  for source in "${sources[@]}"; do
+    # A mirror may list a security update's source and not serve it: then the newest it serves.
+    for version in "" $(apt-cache showsrc "$source" | awk '/^Version:/ {print $2}' | sort -urV); do
+      (cd "$work" && apt-get source --download-only "$source${version:+=$version}" >/dev/null 2>&1) && continue 2
+      rm -f "$work/${source}_"*  # what came of a version only part of which is served
+    done
+    echo "cannot fetch the source of $source" >&2
+    return 1
+  done
   # apt has checked the files against the archive's signed lists; dpkg-source checks the
   # tarballs against each .dsc (the maintainers' keys are not on every machine, hence its note).
   for dsc in "$work"/*.dsc; do
@@ -75,11 +86,8 @@ build_libs() {  # build_libs PREFIX [-pthread]
     fi
   }
   lib "libsdl2-2*" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=$([ -n "$threads" ] && echo ON || echo OFF)
-  lib "freetype-2*" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
-      -DFT_DISABLE_BROTLI=ON
-  lib "libsdl2-ttf-*" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-  # zlib for the PNG writer, by its own configure script: its CMake build names its static and
-  # shared libraries alike, which emscripten, that has no shared ones, cannot tell apart.
+  # zlib for the PNG writer and FreeType, by its own configure script: its CMake build names its
+  # static and shared libraries alike, which emscripten, that has no shared ones, cannot tell apart.
   local zlib
   zlib=$(ls -d "$work"/zlib-* | head -1)
   echo "   $(basename "$zlib")"
@@ -88,6 +96,10 @@ build_libs() {  # build_libs PREFIX [-pthread]
     tail -40 "$zlib.log" >&2
     return 1
   fi
+  # FreeType on that zlib: its own copy would define zlib's functions a second time.
+  lib "freetype-2*" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+      -DFT_DISABLE_BROTLI=ON
+  lib "libsdl2-ttf-*" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
   lib "box2d-*" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
   lib "pugixml-*" -DPUGIXML_BUILD_TESTS=OFF
   # The header-only libraries as Debian ships them, beside the others, so that the browser
