@@ -15,6 +15,8 @@
 #include <thread>
 #include <unordered_set>
 #include <vector>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/Engine.h"
 #include "platform/sdl/Damage.h"
@@ -29,7 +31,7 @@ constexpr size_t kKeptTextBytes = size_t{512} << 10;
 // A picture being made holds about five times its size while it is drawn, so the pictures made
 // at once are kept to the pixels of one full-screen backdrop: more would raise the peak memory.
 constexpr long kMakingPixels = long{engine::Engine::screenWidth} * engine::Engine::screenHeight;
-constexpr unsigned kMakingThreads = 8;
+constexpr unsigned kMakingThreads = 2;
 // A big picture is drawn in bands of about this many pixels, one band to a thread at a time.
 constexpr int kBandPixels = 1 << 15;
 // New copies of this many pixels or more in one frame are made on the picture threads.
@@ -178,6 +180,26 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   // A copy at a size the last frame did not show is made again if that size comes back: sizes
   // passed through in a pulse or a fall would otherwise pile up.
   ForgetUnused(sized_, 0);
+  if (getenv("OF_INVENTORY")) {
+    static size_t lastTotal = 0;
+    size_t b[3] = {0, 0, 0}; size_t n[3] = {0,0,0};
+    int k = 0;
+    for (auto* cache : {&pictures_, &sized_, &texts_}) {
+      for (auto& [key, image] : *cache) if (image.surface) { b[k] += size_t(image.surface->pitch) * image.surface->h; ++n[k]; }
+      ++k;
+    }
+    size_t total = b[0] + b[1] + b[2];
+    if (paints_ % 300 == 0 || (total != lastTotal && (total > lastTotal + 500000 || total + 500000 < lastTotal))) {
+      lastTotal = total;
+      fprintf(stderr, "INV paint %lu pictures %zu/%.2f sized %zu/%.2f texts %zu/%.2f total %.2f  malloc used %.2f mmapped %.2f free %.2f\n", (unsigned long)paints_, n[0], b[0]/1048576.0, n[1], b[1]/1048576.0, n[2], b[2]/1048576.0, total/1048576.0, mallinfo2().uordblks/1048576.0, mallinfo2().hblkhd/1048576.0, mallinfo2().fordblks/1048576.0);
+      if (getenv("OF_INVENTORY")[0] == '2') {
+        std::vector<std::pair<size_t, std::string>> all;
+        for (auto* cache : {&pictures_, &sized_}) for (auto& [key, image] : *cache) if (image.surface) all.emplace_back(size_t(image.surface->pitch) * image.surface->h, key);
+        std::sort(all.rbegin(), all.rend());
+        for (size_t i = 0; i < all.size() && i < 25; ++i) fprintf(stderr, "   %.2f %s\n", all[i].first/1048576.0, all[i].second.c_str());
+      }
+    }
+  }
 }
 
 std::optional<std::vector<SDL_Rect>> Painter::Changed(const engine::DrawList& frame, const Viewport& view) const {
