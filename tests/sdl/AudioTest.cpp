@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
 #include "platform/art/Clip.h"
 #include "platform/sdl/SdlAudio.h"
 
@@ -11,12 +9,16 @@ struct SdlAudioTest : ::testing::Test {
   std::unique_ptr<sdl::SdlAudio> audio = sdl::SdlAudio::Open(log);
   int source = 0, other = 0;  // stand-ins for two audio sources
 
-  // The one channel that plays, or -1.
-  static int PlayingChannel() {
-    int found = -1;
-    for (int i = 0; i < Mix_AllocateChannels(-1); ++i)
-      if (Mix_Playing(i)) found = found < 0 ? i : -2;
-    return found;
+  // The one channel that plays, or -1 (-2 when more than one does).
+  int PlayingChannel() const {
+    auto playing = audio->Playing();
+    if (playing.empty()) return -1;
+    return playing.size() == 1 ? playing[0].channel : -2;
+  }
+  int VolumeOf(int channel) const {
+    for (const auto& heard : audio->Playing())
+      if (heard.channel == channel) return heard.volume;
+    return -1;
   }
 };
 
@@ -25,12 +27,11 @@ TEST_F(SdlAudioTest, MutingSilencesAChannelWithoutStoppingIt) {
   audio->Play(&source, "fightSound", true, 0.5f);
   int channel = PlayingChannel();
   ASSERT_GE(channel, 0);
-  EXPECT_EQ(Mix_Volume(channel, -1), 64);
+  EXPECT_EQ(VolumeOf(channel), 64);
   audio->SetMute(&source, true, 0.5f);
-  EXPECT_EQ(Mix_Volume(channel, -1), 0);
-  EXPECT_TRUE(Mix_Playing(channel));
+  EXPECT_EQ(VolumeOf(channel), 0) << "still playing, at volume 0";
   audio->SetMute(&source, false, 0.5f);
-  EXPECT_EQ(Mix_Volume(channel, -1), 64);
+  EXPECT_EQ(VolumeOf(channel), 64);
   audio->Stop(&source);
   EXPECT_EQ(PlayingChannel(), -1);
 }
@@ -49,4 +50,18 @@ TEST_F(SdlAudioTest, EachSourceHasItsOwnChannelAndClipLengthsComeFromTheClips) {
   audio->Play(&source, "no such clip", false, 1);
   audio->Stop(&other);
   EXPECT_EQ(PlayingChannel(), -1) << "an unknown clip plays nothing";
+}
+
+TEST_F(SdlAudioTest, ChannelsGrowWhenEveryOneIsBusyAndPausingHoldsThem) {
+  ASSERT_TRUE(audio);
+  std::vector<int> sources(40);
+  for (int& s : sources) audio->Play(&s, "fightSound", true, 1);
+  auto playing = audio->Playing();
+  ASSERT_EQ(playing.size(), sources.size()) << "every source has a channel of its own";
+  audio->Pause(true);
+  audio->Play(&source, "menuSound", true, 1);
+  EXPECT_EQ(audio->Playing().size(), sources.size() + 1) << "paused channels stay held";
+  audio->Pause(false);
+  for (int& s : sources) audio->Stop(&s);
+  EXPECT_EQ(PlayingChannel(), static_cast<int>(sources.size())) << "the source after them took the next channel";
 }

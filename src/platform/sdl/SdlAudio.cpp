@@ -11,14 +11,26 @@ namespace sdl {
 namespace {
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024;  // about 23 ms of latency
-constexpr int kFirstChannels = 16;
+constexpr size_t kFirstChannels = 16;
 
 bool IsKnownClip(const std::string& clip) {
   const auto& names = ClipNames();
   return std::find(names.begin(), names.end(), clip) != names.end();
 }
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+int ChannelVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * kFullVolume)); }
+
+// Holds off the device's thread while the voices change.
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+  ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(engine::Log& log) {
@@ -26,28 +38,50 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(engine::Log& log) {
     log.Write(std::string("no audio device, running silent: ") + SDL_GetError());
     return nullptr;
   }
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
-    log.Write(std::string("no audio device, running silent: ") + Mix_GetError());
+  SDL_AudioSpec wanted{};
+  wanted.freq = kRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 2;
+  wanted.samples = kBufferFrames;
+  wanted.callback = &SdlAudio::Fill;
+  // The callback's pointer is set before the device starts: it is opened paused.
+  auto audio = std::unique_ptr<SdlAudio>(new SdlAudio(0, wanted));
+  wanted.userdata = audio.get();
+  SDL_AudioSpec got{};
+  // The rate and the speakers may be the device's own (the mixer reads the clips to them); the
+  // samples stay 16-bit, which is what the mixing adds.
+  SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got,
+                                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (device == 0) {
+    log.Write(std::string("no audio device, running silent: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  int rate = kRate, channels = 2;
-  Uint16 format = AUDIO_S16SYS;
-  Mix_QuerySpec(&rate, &format, &channels);
-  return std::unique_ptr<SdlAudio>(new SdlAudio(rate, format, channels));
+  audio->device_ = device;
+  audio->rate_ = got.freq;
+  audio->channels_ = got.channels;
+  SDL_PauseAudioDevice(device, 0);
+  return audio;
 }
 
-SdlAudio::SdlAudio(int rate, Uint16 format, int channels) : rate_(rate), format_(format), channels_(channels) {
-  owners_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), nullptr);
-  voices_.resize(owners_.size());
+SdlAudio::SdlAudio(SDL_AudioDeviceID device, const SDL_AudioSpec& spec)
+    : device_(device), rate_(spec.freq), channels_(spec.channels) {
+  voices_.resize(kFirstChannels);
+  owners_.assign(kFirstChannels, nullptr);
+  levels_.resize(kFirstChannels);
 }
 
 SdlAudio::~SdlAudio() {
-  Mix_HaltChannel(-1);
-  for (auto& [name, sound] : sounds_)
-    if (sound.chunk) Mix_FreeChunk(sound.chunk);
-  Mix_CloseAudio();
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Fill(void* self, Uint8* stream, int bytes) {
+  std::memset(stream, 0, static_cast<size_t>(bytes));
+  auto* audio = static_cast<SdlAudio*>(self);
+  MixVoices(audio->voices_, {reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t)},
+            audio->channels_);
 }
 
 SdlAudio::Sound& SdlAudio::Load(const std::string& clip) const {
@@ -60,39 +94,30 @@ SdlAudio::Sound& SdlAudio::Load(const std::string& clip) const {
                   static_cast<float>(made.sampleRate);
   // The art's looping clips are the two music tracks; everything else is an effect.
   sound.group = made.loop ? engine::AudioGroup::Music : engine::AudioGroup::Effects;
-  SDL_AudioCVT cvt;
-  int bytes = static_cast<int>(made.samples.size() * sizeof(int16_t));
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(made.channels), made.sampleRate, format_,
-                        static_cast<Uint8>(channels_), rate_) < 0)
-    return sound;
-  sound.data.resize(static_cast<size_t>(bytes) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
-  std::memcpy(sound.data.data(), made.samples.data(), static_cast<size_t>(bytes));
-  cvt.buf = sound.data.data();
-  cvt.len = bytes;
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return sound;
-  // The conversion needs room for several times the clip; the clip keeps only its own size.
-  sound.data.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : bytes));
-  sound.data.shrink_to_fit();
-  sound.chunk = Mix_QuickLoad_RAW(sound.data.data(), static_cast<Uint32>(sound.data.size()));
+  // Kept as made: the mixer reads it at the device's rate and on every speaker, so a music loop
+  // holds a quarter of what it would converted.
+  sound.channels = made.channels;
+  sound.step = StepFor(made.sampleRate, rate_);
+  sound.samples = std::move(made.samples);
   return sound;
 }
 
 int SdlAudio::ChannelFor(const void* source) {
-  if (auto it = channelOf_.find(source); it != channelOf_.end()) return it->second;
-  int free = -1;
-  for (size_t i = 0; i < owners_.size() && free < 0; ++i)
-    if (!owners_[i] || !Mix_Playing(static_cast<int>(i))) free = static_cast<int>(i);
-  if (free < 0) {
-    free = static_cast<int>(owners_.size());
-    owners_.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(owners_.size() * 2))), nullptr);
-    voices_.resize(owners_.size());
-    if (free >= static_cast<int>(owners_.size())) return -1;
+  if (auto it = channelOf_.find(source); it != channelOf_.end()) return static_cast<int>(it->second);
+  size_t free = owners_.size();
+  for (size_t i = 0; i < owners_.size() && free == owners_.size(); ++i)
+    if (!owners_[i] || !voices_[i].Playing()) free = i;
+  // When every channel is busy there are twice as many.
+  if (free == owners_.size()) {
+    voices_.resize(owners_.size() * 2);
+    owners_.resize(owners_.size() * 2, nullptr);
+    levels_.resize(owners_.size());
   }
   // A finished one-shot gives its channel up to the next source.
-  if (const void* previous = owners_[static_cast<size_t>(free)]) channelOf_.erase(previous);
-  owners_[static_cast<size_t>(free)] = source;
+  if (const void* previous = owners_[free]) channelOf_.erase(previous);
+  owners_[free] = source;
   channelOf_[source] = free;
-  return free;
+  return static_cast<int>(free);
 }
 
 void SdlAudio::Play(const void* source, const std::string& clip, bool loop, float volume) {
@@ -100,51 +125,61 @@ void SdlAudio::Play(const void* source, const std::string& clip, bool loop, floa
     Stop(source);
     return;
   }
-  Sound& sound = Load(clip);
-  if (!sound.chunk) return;
-  int channel = ChannelFor(source);
-  if (channel < 0) return;
-  voices_[static_cast<size_t>(channel)] = {volume, false, sound.group};
+  const Sound& sound = Load(clip);
+  if (sound.samples.empty()) return;
+  DeviceLock lock(device_);
+  const auto channel = static_cast<size_t>(ChannelFor(source));
+  levels_[channel] = {volume, false, sound.group};
+  voices_[channel] = {&sound.samples, 0, loop, false, kFullVolume, sound.channels, sound.step};
   ApplyVolume(channel);
-  Mix_PlayChannel(channel, sound.chunk, loop ? -1 : 0);
 }
 
 void SdlAudio::Stop(const void* source) {
   auto it = channelOf_.find(source);
   if (it == channelOf_.end()) return;
-  Mix_HaltChannel(it->second);
-  owners_[static_cast<size_t>(it->second)] = nullptr;
+  DeviceLock lock(device_);
+  voices_[it->second] = Voice{};
+  owners_[it->second] = nullptr;
   channelOf_.erase(it);
 }
 
 void SdlAudio::SetMute(const void* source, bool mute, float volume) {
   auto it = channelOf_.find(source);
   if (it == channelOf_.end()) return;
-  Voice& voice = voices_[static_cast<size_t>(it->second)];
-  voice.volume = volume;
-  voice.mute = mute;
+  Level& level = levels_[it->second];
+  level.volume = volume;
+  level.mute = mute;
+  DeviceLock lock(device_);
   ApplyVolume(it->second);
 }
 
 void SdlAudio::SetGroupVolume(engine::AudioGroup group, float volume) {
   groupVolume_[static_cast<int>(group)] = std::clamp(volume, 0.f, 1.f);
+  DeviceLock lock(device_);
   for (size_t channel = 0; channel < owners_.size(); ++channel)
-    if (owners_[channel] && voices_[channel].group == group) ApplyVolume(static_cast<int>(channel));
+    if (owners_[channel] && levels_[channel].group == group) ApplyVolume(channel);
 }
 
-void SdlAudio::ApplyVolume(int channel) {
+void SdlAudio::ApplyVolume(size_t channel) {
   // A muted channel plays on at volume 0, so an unmuted loop goes on from where it has got to.
-  const Voice& voice = voices_[static_cast<size_t>(channel)];
-  Mix_Volume(channel, voice.mute ? 0 : MixerVolume(voice.volume * groupVolume_[static_cast<int>(voice.group)]));
+  const Level& level = levels_[channel];
+  voices_[channel].volume = level.mute ? 0 : ChannelVolume(level.volume * groupVolume_[static_cast<int>(level.group)]);
 }
 
 float SdlAudio::ClipLength(const std::string& clip) const { return IsKnownClip(clip) ? Load(clip).seconds : 0.f; }
 
 void SdlAudio::Pause(bool paused) {
-  if (paused)
-    Mix_Pause(-1);
-  else
-    Mix_Resume(-1);
+  // A clip started while paused plays all the same.
+  DeviceLock lock(device_);
+  for (Voice& voice : voices_) voice.paused = paused;
+}
+
+std::vector<SdlAudio::Heard> SdlAudio::Playing() const {
+  DeviceLock lock(device_);
+  std::vector<Heard> heard;
+  for (size_t channel = 0; channel < voices_.size(); ++channel)
+    if (voices_[channel].Playing()) heard.push_back({static_cast<int>(channel), voices_[channel].volume});
+  return heard;
 }
 
 }  // namespace sdl

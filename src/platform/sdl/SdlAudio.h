@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <memory>
 #include <string>
@@ -10,11 +9,12 @@
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
+#include "platform/sdl/Voices.h"
 
 namespace sdl {
 
-// The audio sources' sound on SDL_mixer: each playing source holds one mixer channel, and the
-// art module's clips become chunks when first played.
+// The audio sources' sound, mixed by the game on an SDL audio device: each playing source holds
+// one channel, and the art module's clips are made when first played.
 class SdlAudio : public engine::AudioMixer {
  public:
   // Null, with one line in `log`, when the machine has no usable audio device.
@@ -31,33 +31,46 @@ class SdlAudio : public engine::AudioMixer {
   // The app in the background holds every channel where it is.
   void Pause(bool paused);
 
+  // A channel that plays, and how loud (0 to kFullVolume): what a device that plays into nothing
+  // would be heard at.
+  struct Heard {
+    int channel;
+    int volume;
+  };
+  std::vector<Heard> Playing() const;
+
  private:
   struct Sound {
-    std::vector<Uint8> data;  // in the device's format; the chunk points into it
-    Mix_Chunk* chunk = nullptr;
+    std::vector<int16_t> samples;  // as the art made them
+    int channels = 1;
+    uint32_t step = kSameRate;  // through the clip at the device's rate
     float seconds = 0;
     engine::AudioGroup group = engine::AudioGroup::Effects;
   };
   // What a channel plays at: its source's volume and mute, in its clip's group.
-  struct Voice {
+  struct Level {
     float volume = 1;
     bool mute = false;
     engine::AudioGroup group = engine::AudioGroup::Effects;
   };
 
-  SdlAudio(int rate, Uint16 format, int channels);
+  SdlAudio(SDL_AudioDeviceID device, const SDL_AudioSpec& spec);
+  static void Fill(void* self, Uint8* stream, int bytes);
   Sound& Load(const std::string& clip) const;
   int ChannelFor(const void* source);
-  void ApplyVolume(int channel);
+  void ApplyVolume(size_t channel);
 
+  SDL_AudioDeviceID device_;
   int rate_;
-  Uint16 format_;
   int channels_;
   mutable std::unordered_map<std::string, Sound> sounds_;
-  std::vector<const void*> owners_;  // the source on each mixer channel, or null
-  std::vector<Voice> voices_;        // by channel, alongside owners_
+  // The device's thread reads and moves on the voices under SDL_LockAudioDevice; everything else
+  // here is the game's thread's alone.
+  std::vector<Voice> voices_;
+  std::vector<const void*> owners_;  // the source on each channel, or null
+  std::vector<Level> levels_;        // by channel, alongside owners_
   float groupVolume_[2] = {1, 1};    // by AudioGroup
-  std::unordered_map<const void*, int> channelOf_;
+  std::unordered_map<const void*, size_t> channelOf_;
 };
 
 }  // namespace sdl

@@ -20,8 +20,8 @@
 namespace sdl {
 
 // The desktop (and phone) back end: a resizable portrait window that letterboxes the logical
-// screen, mouse, touch, keys and game controllers (hot-plugged, any number), SDL_mixer sound, and the app's trips to
-// the background.
+// screen, mouse, touch, keys and game controllers (hot-plugged, any number), sound mixed on an SDL audio device, and
+// the app's trips to the background.
 class SdlPlatform : public engine::Platform, public engine::Display {
  public:
   // Null, with the reason in `error`, when no window can be opened. The window opens at `wanted`,

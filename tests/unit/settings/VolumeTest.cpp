@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -16,7 +14,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// The game's volumes through SDL_mixer on its dummy driver, a device that plays into nothing.
+// The game's volumes through its mixer on SDL's dummy driver, a device that plays into nothing.
 // A looping music track (source volume 0.6) and a looping effect (1.0) stand for the two groups.
 struct VolumeTest : ::testing::Test {
   engine::Engine engine;
@@ -46,10 +44,9 @@ struct VolumeTest : ::testing::Test {
   }
 
   // The mixer volume (0..128) of every channel that plays, lowest first.
-  static std::vector<int> Heard() {
+  std::vector<int> Heard() const {
     std::vector<int> volumes;
-    for (int i = 0; i < Mix_AllocateChannels(-1); ++i)
-      if (Mix_Playing(i)) volumes.push_back(Mix_Volume(i, -1));
+    for (const auto& heard : audio->Playing()) volumes.push_back(heard.volume);
     std::sort(volumes.begin(), volumes.end());
     return volumes;
   }
