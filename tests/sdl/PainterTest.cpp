@@ -329,19 +329,23 @@ TEST(Painter, LeavingOutWhatASolidPictureCoversChangesNothingOnScreen) {
   EXPECT_EQ(again.FirstDifference(once), -1);
 }
 
-// The full-screen veil is drawn straight from its own small picture, each pixel repeated: it must
-// look as the renderer's smooth stretch of it does.
-TEST(Painter, ARepeatedVeilLooksAsASmoothlyStretchedOne) {
+// The veil is drawn straight from its own small picture, at any size, from its nearest pixels: it
+// must look as the renderer's smooth stretch of it does, over the whole screen, while it shrinks
+// with its panel, and as a strip.
+TEST(Painter, ASampledVeilLooksAsASmoothlyStretchedOne) {
   auto lit = Square();
   lit.dest = {0, 0, 720, 1280};
-  engine::DrawCommand veil;
-  veil.picture = "panel/dark";
-  veil.dest = {0, 0, 720, 1280};
-  veil.color = {1, 1, 1, 0.85f};
-  Canvas repeated(720, 1280), stretched(720, 1280, false);
-  for (Canvas* canvas : {&repeated, &stretched}) canvas->Paint(Frame({lit, veil}));
-  EXPECT_LE(repeated.LargestDifference(stretched), 2);
-  EXPECT_LT(repeated.At(360, 640).g, 160);  // the veil dims the white beneath
+  for (engine::Rect at :
+       {engine::Rect{0, 0, 720, 1280}, engine::Rect{27, 48, 667, 1185}, engine::Rect{10, 555, 700, 150}}) {
+    engine::DrawCommand veil;
+    veil.picture = "panel/dark";
+    veil.dest = at;
+    veil.color = {1, 1, 1, 0.85f};
+    Canvas sampled(720, 1280), stretched(720, 1280, false);
+    for (Canvas* canvas : {&sampled, &stretched}) canvas->Paint(Frame({lit, veil}));
+    EXPECT_LE(sampled.LargestDifference(stretched), 2) << at.w << "x" << at.h;
+    EXPECT_LT(sampled.At(360, 630).g, 160) << "the veil dims the white beneath";
+  }
 }
 
 // After a first frame, a painter straight onto a surface repaints only where the next one

@@ -66,9 +66,9 @@ bool MadeSolid(std::string_view name) {
   return maker && maker->solid;
 }
 
-bool RepeatedToEnlarge(std::string_view name) {
+bool SampledToSize(std::string_view name) {
   const art::PictureMaker* maker = FindMaker(name);
-  return maker && maker->repeatToEnlarge;
+  return maker && maker->sampledToSize;
 }
 
 Picture MakePictureRows(std::string_view name, int first, int end) {

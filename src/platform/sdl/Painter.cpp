@@ -15,8 +15,6 @@
 #include <thread>
 #include <unordered_set>
 #include <vector>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/Engine.h"
 #include "platform/sdl/Damage.h"
@@ -180,26 +178,6 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   // A copy at a size the last frame did not show is made again if that size comes back: sizes
   // passed through in a pulse or a fall would otherwise pile up.
   ForgetUnused(sized_, 0);
-  if (getenv("OF_INVENTORY")) {
-    static size_t lastTotal = 0;
-    size_t b[3] = {0, 0, 0}; size_t n[3] = {0,0,0};
-    int k = 0;
-    for (auto* cache : {&pictures_, &sized_, &texts_}) {
-      for (auto& [key, image] : *cache) if (image.surface) { b[k] += size_t(image.surface->pitch) * image.surface->h; ++n[k]; }
-      ++k;
-    }
-    size_t total = b[0] + b[1] + b[2];
-    if (paints_ % 300 == 0 || (total != lastTotal && (total > lastTotal + 500000 || total + 500000 < lastTotal))) {
-      lastTotal = total;
-      fprintf(stderr, "INV paint %lu pictures %zu/%.2f sized %zu/%.2f texts %zu/%.2f total %.2f  malloc used %.2f mmapped %.2f free %.2f\n", (unsigned long)paints_, n[0], b[0]/1048576.0, n[1], b[1]/1048576.0, n[2], b[2]/1048576.0, total/1048576.0, mallinfo2().uordblks/1048576.0, mallinfo2().hblkhd/1048576.0, mallinfo2().fordblks/1048576.0);
-      if (getenv("OF_INVENTORY")[0] == '2') {
-        std::vector<std::pair<size_t, std::string>> all;
-        for (auto* cache : {&pictures_, &sized_}) for (auto& [key, image] : *cache) if (image.surface) all.emplace_back(size_t(image.surface->pitch) * image.surface->h, key);
-        std::sort(all.rbegin(), all.rend());
-        for (size_t i = 0; i < all.size() && i < 25; ++i) fprintf(stderr, "   %.2f %s\n", all[i].first/1048576.0, all[i].second.c_str());
-      }
-    }
-  }
 }
 
 std::optional<std::vector<SDL_Rect>> Painter::Changed(const engine::DrawList& frame, const Viewport& view) const {
@@ -237,7 +215,7 @@ void Painter::Touch(const engine::DrawCommand& cmd, const Viewport& view) {
   image.lastUsed = paints_;
   SDL_Rect dest = Whole(ToSdl(view.ToOutput(cmd.dest)));
   if (!FromSizedCopy(cmd) || !direct_ || (dest.w == image.width && dest.h == image.height) ||
-      Enlarges(cmd.picture, image.width, image.height, dest)) {
+      Samples(cmd.picture, image.width, image.height, dest)) {
     image.lastWhole = paints_;
     return;
   }
@@ -394,7 +372,7 @@ void Painter::MakeMissing(size_t from) {
     std::pair<int, int> drawn{whole.w, whole.h};
     auto& sizes = jobs[found->second].sizes;
     if (direct_ && FromSizedCopy(cmd) && whole.w > 0 && whole.h > 0 && drawn != std::pair{size.width, size.height} &&
-        !Enlarges(cmd.picture, size.width, size.height, whole) &&
+        !Samples(cmd.picture, size.width, size.height, whole) &&
         std::find(sizes.begin(), sizes.end(), drawn) == sizes.end())
       sizes.push_back(drawn);
   }
@@ -548,7 +526,7 @@ void Painter::MakeMissingCopies() {
     Image& full = picture->second;
     const SDL_Rect whole = Whole(ToSdl(view_.ToOutput(cmd.dest)));
     if (whole.w <= 0 || whole.h <= 0 || (whole.w == full.width && whole.h == full.height) || full.texture ||
-        Enlarges(cmd.picture, full.width, full.height, whole))
+        Samples(cmd.picture, full.width, full.height, whole))
       continue;
     std::string key = SizedKey(cmd.picture, whole.w, whole.h);
     if (sized_.count(key) || !listed.insert(key).second) continue;
@@ -653,14 +631,13 @@ bool Painter::Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint) {
   return true;
 }
 
-bool Painter::Enlarges(const std::string& name, int width, int height, const SDL_Rect& dest) {
-  return width > 0 && height > 0 && (dest.w != width || dest.h != height) && dest.w % width == 0 &&
-         dest.h % height == 0 && RepeatedToEnlarge(name);
+bool Painter::Samples(const std::string& name, int width, int height, const SDL_Rect& dest) {
+  return width > 0 && height > 0 && dest.w > 0 && dest.h > 0 && (dest.w != width || dest.h != height) &&
+         SampledToSize(name);
 }
 
-bool Painter::BlitEnlarged(const Image& image, const SDL_Rect& dest, SDL_Color tint) {
+bool Painter::BlitSampled(const Image& image, const SDL_Rect& dest, SDL_Color tint) {
   if (!ReadyToBlit(image)) return false;
-  const int across = dest.w / image.width, down = dest.h / image.height;
   SDL_Rect hidden{0, 0, 0, 0};
   if (command_ >= hidden_.size() || !SDL_IntersectRect(&hidden_[command_], &dest, &hidden))
     hidden = {dest.x, dest.y, 0, 0};  // the parts around it are then the whole picture
@@ -668,17 +645,21 @@ bool Painter::BlitEnlarged(const Image& image, const SDL_Rect& dest, SDL_Color t
   for (const SDL_Rect& part : Around(dest, hidden)) {
     SDL_Rect clip;
     if (!SDL_IntersectRect(&part, &clip_, &clip) || !SDL_IntersectRect(&clip, &target, &shown)) continue;
-    enlargedRow_.resize(static_cast<size_t>(shown.w));
+    sampledRow_.resize(static_cast<size_t>(shown.w));
+    sampledColumns_.resize(static_cast<size_t>(shown.w));
+    for (int x = 0; x < shown.w; ++x)
+      sampledColumns_[static_cast<size_t>(x)] = static_cast<int>(long{shown.x + x - dest.x} * image.width / dest.w);
     for (int y = shown.y, last = -1; y < shown.y + shown.h; ++y) {
-      const int row = (y - dest.y) / down;
+      const int row = static_cast<int>(long{y - dest.y} * image.height / dest.h);
       if (row != last) {
         const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(image.surface->pixels) +
                                                             row * image.surface->pitch);
-        for (int x = 0; x < shown.w; ++x) enlargedRow_[static_cast<size_t>(x)] = src[(shown.x + x - dest.x) / across];
+        for (int x = 0; x < shown.w; ++x)
+          sampledRow_[static_cast<size_t>(x)] = src[sampledColumns_[static_cast<size_t>(x)]];
         last = row;
       }
       auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) + shown.x;
-      Spans::BlendRow(enlargedRow_.data(), dst, shown.w, tint);
+      Spans::BlendRow(sampledRow_.data(), dst, shown.w, tint);
     }
   }
   return true;
@@ -709,9 +690,9 @@ void Painter::DrawPicture(const engine::DrawCommand& cmd, const Viewport& view) 
   if (FromSizedCopy(cmd) && direct_) {
     SDL_Rect whole = Whole(dest);
     bool ownSize = whole.w == image.width && whole.h == image.height;
-    if (amount >= 1 && Enlarges(cmd.picture, image.width, image.height, whole)) {
+    if (amount >= 1 && Samples(cmd.picture, image.width, image.height, whole)) {
       image.lastWhole = paints_;
-      if (Pixels(cmd.picture, image) && BlitEnlarged(image, whole, tint)) return;
+      if (Pixels(cmd.picture, image) && BlitSampled(image, whole, tint)) return;
     }
     Image* shown =
         ownSize ? (Pixels(cmd.picture, image) ? &image : nullptr) : SizedCopy(cmd.picture, image, whole.w, whole.h);

@@ -11,18 +11,18 @@ namespace art {
 // Big pictures are drawn in bands of rows side by side: their makers draw every row on its own
 // (no turning, mirroring or reading back of what other rows hold). A solid picture has no pixel
 // that lets anything through, so whatever it is drawn over need not be made. A picture that
-// changes too smoothly to lose anything by it is enlarged by whole steps by repeating its pixels.
+// changes too smoothly to lose anything by it is drawn at any size from its nearest pixels.
 struct PictureMaker {
   const char* name;
   Picture (*make)();
   int width, height;
   bool inBands = false;
   bool solid = false;
-  bool repeatToEnlarge = false;
+  bool sampledToSize = false;
 };
 constexpr bool kInBands = true;
 constexpr bool kSolid = true;
-constexpr bool kRepeatToEnlarge = true;
+constexpr bool kSampledToSize = true;
 
 std::span<const PictureMaker> PiecePictures();
 std::span<const PictureMaker> SpecialPictures();
