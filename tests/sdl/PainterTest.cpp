@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,16 @@ class Canvas {
         if (a.r != b.r || a.g != b.g || a.b != b.b) return static_cast<long>(y) * surface_->w + x;
       }
     return -1;
+  }
+  // The largest difference of one channel between the two.
+  int LargestDifference(const Canvas& other) const {
+    int largest = 0;
+    for (int y = 0; y < surface_->h; ++y)
+      for (int x = 0; x < surface_->w; ++x) {
+        Rgb a = At(x, y), b = other.At(x, y);
+        largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      }
+    return largest;
   }
   // The box around every pixel brighter than the black background.
   Box Ink() const {
@@ -316,6 +327,25 @@ TEST(Painter, LeavingOutWhatASolidPictureCoversChangesNothingOnScreen) {
   once.Paint(frame);
   for (const engine::DrawList* paint : {&frame, &stained, &frame}) again.Paint(*paint);
   EXPECT_EQ(again.FirstDifference(once), -1);
+}
+
+// The veil is drawn straight from its own small picture, at any size, from its nearest pixels: it
+// must look as the renderer's smooth stretch of it does, over the whole screen, while it shrinks
+// with its panel, and as a strip.
+TEST(Painter, ASampledVeilLooksAsASmoothlyStretchedOne) {
+  auto lit = Square();
+  lit.dest = {0, 0, 720, 1280};
+  for (engine::Rect at :
+       {engine::Rect{0, 0, 720, 1280}, engine::Rect{27, 48, 667, 1185}, engine::Rect{10, 555, 700, 150}}) {
+    engine::DrawCommand veil;
+    veil.picture = "panel/dark";
+    veil.dest = at;
+    veil.color = {1, 1, 1, 0.85f};
+    Canvas sampled(720, 1280), stretched(720, 1280, false);
+    for (Canvas* canvas : {&sampled, &stretched}) canvas->Paint(Frame({lit, veil}));
+    EXPECT_LE(sampled.LargestDifference(stretched), 2) << at.w << "x" << at.h;
+    EXPECT_LT(sampled.At(360, 630).g, 160) << "the veil dims the white beneath";
+  }
 }
 
 // After a first frame, a painter straight onto a surface repaints only where the next one

@@ -8,9 +8,9 @@ namespace {
 
 using sdl::Voice;
 
-std::vector<int16_t> Mixed(std::vector<Voice>& voices, size_t samples) {
+std::vector<int16_t> Mixed(std::vector<Voice>& voices, size_t samples, int channels = 1) {
   std::vector<int16_t> out(samples, 0);
-  sdl::MixVoices(voices, out);
+  sdl::MixVoices(voices, out, channels);
   return out;
 }
 
@@ -59,6 +59,35 @@ TEST(MixVoicesTest, ASilentVoiceMovesOnAndAPausedOneHolds) {
   EXPECT_EQ(Mixed(voices, 3), (std::vector<int16_t>{12, 14, 7}));
   EXPECT_FALSE(voices[0].Playing());
   EXPECT_TRUE(voices[1].Playing());
+}
+
+// The game's clips are mono, the music at half the device's rate: each is heard on both speakers,
+// read between its frames, and lasts as long as it was made to.
+TEST(MixVoicesTest, AMonoClipAtHalfTheRateIsHeardOnBothSpeakersBetweenItsFrames) {
+  const std::vector<int16_t> clip = {100, 200, 400};
+  struct Case {
+    const char* what;
+    bool loop;
+    uint32_t step;
+    std::vector<int16_t> heard;  // left, right, left, right...
+  } cases[] = {
+      {"at the device's rate", false, sdl::kSameRate, {100, 100, 200, 200, 400, 400, 0, 0}},
+      {"at half of it", false, sdl::StepFor(22050, 44100), {100, 100, 150, 150, 200, 200, 300, 300}},
+      {"looping at half of it", true, sdl::StepFor(22050, 44100), {100, 100, 150, 150, 200, 200, 300, 300}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Voice> voices = {{&clip, 0, c.loop, false, sdl::kFullVolume, 1, c.step}};
+    EXPECT_EQ(Mixed(voices, 8, 2), c.heard) << c.what;
+    EXPECT_EQ(voices[0].Playing(), c.step != sdl::kSameRate) << c.what;
+  }
+  std::vector<Voice> once = {{&clip, 0, false, false, sdl::kFullVolume, 1, sdl::StepFor(22050, 44100)}},
+                     looped = {{&clip, 0, true, false, sdl::kFullVolume, 1, sdl::StepFor(22050, 44100)}};
+  Mixed(once, 8, 2);
+  Mixed(looped, 8, 2);
+  EXPECT_EQ(Mixed(once, 6, 2), (std::vector<int16_t>{400, 400, 400, 400, 0, 0})) << "the last frame, then the end";
+  EXPECT_FALSE(once[0].Playing());
+  EXPECT_EQ(Mixed(looped, 6, 2), (std::vector<int16_t>{400, 400, 250, 250, 100, 100})) << "back towards the start";
+  EXPECT_TRUE(looped[0].Playing());
 }
 
 }  // namespace

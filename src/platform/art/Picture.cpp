@@ -66,6 +66,11 @@ bool MadeSolid(std::string_view name) {
   return maker && maker->solid;
 }
 
+bool SampledToSize(std::string_view name) {
+  const art::PictureMaker* maker = FindMaker(name);
+  return maker && maker->sampledToSize;
+}
+
 Picture MakePictureRows(std::string_view name, int first, int end) {
   const art::PictureMaker* maker = FindMaker(name);
   const PictureExtent size = PictureSize(name);

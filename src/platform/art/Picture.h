@@ -31,6 +31,9 @@ Picture MakeGameIcon(int size);
 bool MadeInBands(std::string_view name);
 // Whether the picture is known, without making it, to let nothing through: every pixel solid.
 bool MadeSolid(std::string_view name);
+// Whether the picture may be drawn at any size from its nearest pixels: it is smooth enough that
+// a smoothly scaled copy would look the same.
+bool SampledToSize(std::string_view name);
 // Rows [first, end) of the picture (clamped to it), with the very pixels MakePicture gives
 // there; only those rows are drawn when the picture is made in bands.
 Picture MakePictureRows(std::string_view name, int first, int end);

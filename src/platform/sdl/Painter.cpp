@@ -23,12 +23,13 @@
 namespace sdl {
 
 namespace {
-// Beyond this count, texts that were not on the last frame are dropped.
-constexpr size_t kKeptTexts = 512;
+// Bytes of texts that were not on the last frame kept for when they come back (a popup's number,
+// a counter's last values); the least recently shown beyond it are dropped.
+constexpr size_t kKeptTextBytes = size_t{512} << 10;
 // A picture being made holds about five times its size while it is drawn, so the pictures made
 // at once are kept to the pixels of one full-screen backdrop: more would raise the peak memory.
 constexpr long kMakingPixels = long{engine::Engine::screenWidth} * engine::Engine::screenHeight;
-constexpr unsigned kMakingThreads = 8;
+constexpr unsigned kMakingThreads = 2;
 // A big picture is drawn in bands of about this many pixels, one band to a thread at a time.
 constexpr int kBandPixels = 1 << 15;
 // New copies of this many pixels or more in one frame are made on the picture threads.
@@ -173,7 +174,7 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   direct_ = nullptr;
   frame_ = nullptr;
   text_.FinishOpening();
-  ForgetUnused(texts_, kKeptTexts);
+  ForgetUnused(texts_, kKeptTextBytes);
   // A copy at a size the last frame did not show is made again if that size comes back: sizes
   // passed through in a pulse or a fall would otherwise pile up.
   ForgetUnused(sized_, 0);
@@ -213,7 +214,8 @@ void Painter::Touch(const engine::DrawCommand& cmd, const Viewport& view) {
   Image& image = PictureImage(cmd.picture);
   image.lastUsed = paints_;
   SDL_Rect dest = Whole(ToSdl(view.ToOutput(cmd.dest)));
-  if (!FromSizedCopy(cmd) || !direct_ || (dest.w == image.width && dest.h == image.height)) {
+  if (!FromSizedCopy(cmd) || !direct_ || (dest.w == image.width && dest.h == image.height) ||
+      Samples(cmd.picture, image.width, image.height, dest)) {
     image.lastWhole = paints_;
     return;
   }
@@ -370,6 +372,7 @@ void Painter::MakeMissing(size_t from) {
     std::pair<int, int> drawn{whole.w, whole.h};
     auto& sizes = jobs[found->second].sizes;
     if (direct_ && FromSizedCopy(cmd) && whole.w > 0 && whole.h > 0 && drawn != std::pair{size.width, size.height} &&
+        !Samples(cmd.picture, size.width, size.height, whole) &&
         std::find(sizes.begin(), sizes.end(), drawn) == sizes.end())
       sizes.push_back(drawn);
   }
@@ -522,7 +525,9 @@ void Painter::MakeMissingCopies() {
     if (picture == pictures_.end()) continue;
     Image& full = picture->second;
     const SDL_Rect whole = Whole(ToSdl(view_.ToOutput(cmd.dest)));
-    if (whole.w <= 0 || whole.h <= 0 || (whole.w == full.width && whole.h == full.height) || full.texture) continue;
+    if (whole.w <= 0 || whole.h <= 0 || (whole.w == full.width && whole.h == full.height) || full.texture ||
+        Samples(cmd.picture, full.width, full.height, whole))
+      continue;
     std::string key = SizedKey(cmd.picture, whole.w, whole.h);
     if (sized_.count(key) || !listed.insert(key).second) continue;
     if (!full.surface && std::none_of(remakes.begin(), remakes.end(), [&](const auto& r) { return r.second == &full; }))
@@ -626,6 +631,40 @@ bool Painter::Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint) {
   return true;
 }
 
+bool Painter::Samples(const std::string& name, int width, int height, const SDL_Rect& dest) {
+  return width > 0 && height > 0 && dest.w > 0 && dest.h > 0 && (dest.w != width || dest.h != height) &&
+         SampledToSize(name);
+}
+
+bool Painter::BlitSampled(const Image& image, const SDL_Rect& dest, SDL_Color tint) {
+  if (!ReadyToBlit(image)) return false;
+  SDL_Rect hidden{0, 0, 0, 0};
+  if (command_ >= hidden_.size() || !SDL_IntersectRect(&hidden_[command_], &dest, &hidden))
+    hidden = {dest.x, dest.y, 0, 0};  // the parts around it are then the whole picture
+  SDL_Rect target{0, 0, direct_->w, direct_->h}, shown;
+  for (const SDL_Rect& part : Around(dest, hidden)) {
+    SDL_Rect clip;
+    if (!SDL_IntersectRect(&part, &clip_, &clip) || !SDL_IntersectRect(&clip, &target, &shown)) continue;
+    sampledRow_.resize(static_cast<size_t>(shown.w));
+    sampledColumns_.resize(static_cast<size_t>(shown.w));
+    for (int x = 0; x < shown.w; ++x)
+      sampledColumns_[static_cast<size_t>(x)] = static_cast<int>(long{shown.x + x - dest.x} * image.width / dest.w);
+    for (int y = shown.y, last = -1; y < shown.y + shown.h; ++y) {
+      const int row = static_cast<int>(long{y - dest.y} * image.height / dest.h);
+      if (row != last) {
+        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(image.surface->pixels) +
+                                                            row * image.surface->pitch);
+        for (int x = 0; x < shown.w; ++x)
+          sampledRow_[static_cast<size_t>(x)] = src[sampledColumns_[static_cast<size_t>(x)]];
+        last = row;
+      }
+      auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) + shown.x;
+      Spans::BlendRow(sampledRow_.data(), dst, shown.w, tint);
+    }
+  }
+  return true;
+}
+
 bool Painter::BlitRadial(const Image& image, const SDL_Rect& dest, float amount, SDL_Color tint) {
   if (!ReadyToBlit(image)) return false;
   const int top = std::max(dest.y, clip_.y), bottom = std::min(dest.y + image.height, clip_.y + clip_.h);
@@ -651,6 +690,10 @@ void Painter::DrawPicture(const engine::DrawCommand& cmd, const Viewport& view) 
   if (FromSizedCopy(cmd) && direct_) {
     SDL_Rect whole = Whole(dest);
     bool ownSize = whole.w == image.width && whole.h == image.height;
+    if (amount >= 1 && Samples(cmd.picture, image.width, image.height, whole)) {
+      image.lastWhole = paints_;
+      if (Pixels(cmd.picture, image) && BlitSampled(image, whole, tint)) return;
+    }
     Image* shown =
         ownSize ? (Pixels(cmd.picture, image) ? &image : nullptr) : SizedCopy(cmd.picture, image, whole.w, whole.h);
     if (ownSize) image.lastWhole = paints_;
@@ -832,14 +875,24 @@ void Painter::DrawText(const engine::DrawCommand& cmd, const Viewport& view) {
   SDL_RenderCopy(renderer_, texture, nullptr, &dest);
 }
 
-void Painter::ForgetUnused(std::unordered_map<std::string, Image>& cache, size_t kept) {
-  if (cache.size() <= kept) return;
-  std::erase_if(cache, [&](auto& entry) {
-    if (entry.second.lastUsed == paints_) return false;
-    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
-    if (entry.second.surface) SDL_FreeSurface(entry.second.surface);
-    return true;
-  });
+void Painter::ForgetUnused(std::unordered_map<std::string, Image>& cache, size_t keptBytes) {
+  std::vector<std::pair<uint64_t, const std::string*>> unused;
+  size_t bytes = 0;
+  for (const auto& [key, image] : cache) {
+    if (image.lastUsed == paints_) continue;
+    unused.emplace_back(image.lastUsed, &key);
+    bytes += size_t(image.width) * size_t(image.height) * 4;
+  }
+  if (bytes <= keptBytes) return;
+  std::sort(unused.begin(), unused.end());
+  for (const auto& [used, key] : unused) {
+    if (bytes <= keptBytes) break;
+    auto entry = cache.find(*key);
+    bytes -= size_t(entry->second.width) * size_t(entry->second.height) * 4;
+    if (entry->second.texture) SDL_DestroyTexture(entry->second.texture);
+    if (entry->second.surface) SDL_FreeSurface(entry->second.surface);
+    cache.erase(entry);
+  }
 }
 
 }  // namespace sdl

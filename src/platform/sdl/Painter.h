@@ -115,6 +115,11 @@ class Painter {
   // Draws straight onto the software renderer's surface, leaving out what a later command hides;
   // false when this paint cannot.
   bool Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint);
+  // The picture drawn at the size of `dest` from its nearest pixels.
+  bool BlitSampled(const Image& image, const SDL_Rect& dest, SDL_Color tint);
+  // Whether the picture, `width` by `height`, is drawn at `dest` from its nearest pixels rather
+  // than from a copy at that size.
+  static bool Samples(const std::string& name, int width, int height, const SDL_Rect& dest);
   // The same for a radial fill of `amount`, row by row.
   bool BlitRadial(const Image& image, const SDL_Rect& dest, float amount, SDL_Color tint);
   // For each command of the frame, the largest part of the screen that a later one covers with
@@ -136,7 +141,9 @@ class Painter {
   void DrawRadial(SDL_Texture* texture, const engine::DrawCommand& cmd, const SDL_FRect& dest, SDL_Color tint);
   void DrawText(const engine::DrawCommand& cmd, const Viewport& view);
   void DrawRing(const engine::DrawCommand& cmd, const Viewport& view);
-  void ForgetUnused(std::unordered_map<std::string, Image>& cache, size_t kept);
+  // Drops what the last paint did not use, least recently used first, until what is left unused
+  // takes no more than `keptBytes`.
+  void ForgetUnused(std::unordered_map<std::string, Image>& cache, size_t keptBytes);
 
   SDL_Renderer* renderer_;
   TextRenderer text_;
@@ -150,6 +157,9 @@ class Painter {
   size_t command_ = 0;    // the one being drawn
   size_t shownFrom_ = 0;  // the first that shows in this paint (FirstShown)
   std::vector<SDL_Rect> hidden_;
+  // The picture's pixels that BlitSampled draws in a row, and the column of each.
+  std::vector<uint32_t> sampledRow_;
+  std::vector<int> sampledColumns_;
   // During a paint with a software renderer: the surface to blit onto, the part of it that shows
   // the screen, and whether renderer commands are queued that a blit must not overtake.
   SDL_Surface* direct_ = nullptr;

@@ -48,8 +48,8 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(engine::Log& log) {
   auto audio = std::unique_ptr<SdlAudio>(new SdlAudio(0, wanted));
   wanted.userdata = audio.get();
   SDL_AudioSpec got{};
-  // The rate and the speakers may be the device's own (the clips are made to them); the samples
-  // stay 16-bit, which is what the mixing adds.
+  // The rate and the speakers may be the device's own (the mixer reads the clips to them); the
+  // samples stay 16-bit, which is what the mixing adds.
   SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got,
                                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
   if (device == 0) {
@@ -79,8 +79,9 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::Fill(void* self, Uint8* stream, int bytes) {
   std::memset(stream, 0, static_cast<size_t>(bytes));
-  MixVoices(static_cast<SdlAudio*>(self)->voices_,
-            {reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t)});
+  auto* audio = static_cast<SdlAudio*>(self);
+  MixVoices(audio->voices_, {reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t)},
+            audio->channels_);
 }
 
 SdlAudio::Sound& SdlAudio::Load(const std::string& clip) const {
@@ -93,20 +94,10 @@ SdlAudio::Sound& SdlAudio::Load(const std::string& clip) const {
                   static_cast<float>(made.sampleRate);
   // The art's looping clips are the two music tracks; everything else is an effect.
   sound.group = made.loop ? engine::AudioGroup::Music : engine::AudioGroup::Effects;
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(made.channels), made.sampleRate, AUDIO_S16SYS,
-                        static_cast<Uint8>(channels_), rate_) < 0)
-    return sound;
-  const size_t bytes = made.samples.size() * sizeof(int16_t);
-  if (cvt.needed) {
-    // The conversion needs room for several times the clip; the clip keeps only its own size.
-    made.samples.resize(made.samples.size() * static_cast<size_t>(std::max(cvt.len_mult, 1)));
-    cvt.buf = reinterpret_cast<Uint8*>(made.samples.data());
-    cvt.len = static_cast<int>(bytes);
-    if (SDL_ConvertAudio(&cvt) != 0) return sound;
-    made.samples.resize(static_cast<size_t>(cvt.len_cvt) / sizeof(int16_t));
-    made.samples.shrink_to_fit();
-  }
+  // Kept as made: the mixer reads it at the device's rate and on every speaker, so a music loop
+  // holds a quarter of what it would converted.
+  sound.channels = made.channels;
+  sound.step = StepFor(made.sampleRate, rate_);
   sound.samples = std::move(made.samples);
   return sound;
 }
@@ -139,7 +130,7 @@ void SdlAudio::Play(const void* source, const std::string& clip, bool loop, floa
   DeviceLock lock(device_);
   const auto channel = static_cast<size_t>(ChannelFor(source));
   levels_[channel] = {volume, false, sound.group};
-  voices_[channel] = {&sound.samples, 0, loop, false, kFullVolume};
+  voices_[channel] = {&sound.samples, 0, loop, false, kFullVolume, sound.channels, sound.step};
   ApplyVolume(channel);
 }
 

@@ -14,7 +14,7 @@
 namespace sdl {
 
 // The audio sources' sound, mixed by the game on an SDL audio device: each playing source holds
-// one channel, and the art module's clips are made in the device's format when first played.
+// one channel, and the art module's clips are made when first played.
 class SdlAudio : public engine::AudioMixer {
  public:
   // Null, with one line in `log`, when the machine has no usable audio device.
@@ -41,7 +41,9 @@ class SdlAudio : public engine::AudioMixer {
 
  private:
   struct Sound {
-    std::vector<int16_t> samples;  // in the device's format
+    std::vector<int16_t> samples;  // as the art made them
+    int channels = 1;
+    uint32_t step = kSameRate;  // through the clip at the device's rate
     float seconds = 0;
     engine::AudioGroup group = engine::AudioGroup::Effects;
   };

@@ -205,6 +205,10 @@ bool Spans::CanDrawOnto(const SDL_Surface* target) {
   return f && f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0xFF00 && f->Bmask == 0xFF;
 }
 
+void Spans::BlendRow(const uint32_t* src, uint32_t* dst, int n, SDL_Color tint) {
+  Blend(src, dst, n, 0, tint, tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255);
+}
+
 void Spans::Draw(const SDL_Surface* picture, SDL_Surface* target, int x, int y, const SDL_Rect& clip,
                  SDL_Color tint) const {
   // A tinted solid pixel is no longer solid, and blending one twice would darken it.

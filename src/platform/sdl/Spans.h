@@ -22,6 +22,8 @@ class Spans {
   // `tint` (colour and alpha). The target is taken to be opaque, and stays so.
   void Draw(const SDL_Surface* picture, SDL_Surface* target, int x, int y, const SDL_Rect& clip,
             SDL_Color tint = {255, 255, 255, 255}) const;
+  // Blends n pixels of straight-alpha ARGB over the opaque row `dst`, each times `tint`.
+  static void BlendRow(const uint32_t* src, uint32_t* dst, int n, SDL_Color tint = {255, 255, 255, 255});
   // A large rectangle of the picture (about its centre) where every pixel is solid: what an
   // untinted draw hides completely. Empty when the centre is not solid.
   const SDL_Rect& solid() const { return solid_; }

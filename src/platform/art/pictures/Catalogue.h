@@ -10,16 +10,19 @@ namespace art {
 // The size is listed with the maker so that a picture's size is known without making it.
 // Big pictures are drawn in bands of rows side by side: their makers draw every row on its own
 // (no turning, mirroring or reading back of what other rows hold). A solid picture has no pixel
-// that lets anything through, so whatever it is drawn over need not be made.
+// that lets anything through, so whatever it is drawn over need not be made. A picture that
+// changes too smoothly to lose anything by it is drawn at any size from its nearest pixels.
 struct PictureMaker {
   const char* name;
   Picture (*make)();
   int width, height;
   bool inBands = false;
   bool solid = false;
+  bool sampledToSize = false;
 };
 constexpr bool kInBands = true;
 constexpr bool kSolid = true;
+constexpr bool kSampledToSize = true;
 
 std::span<const PictureMaker> PiecePictures();
 std::span<const PictureMaker> SpecialPictures();

@@ -223,7 +223,7 @@ constexpr PictureMaker kPictures[] = {
     {"bar/forge", BarForge, kFillWidth, kFillHeight},
     {"timer", Timer, kDisc, kDisc},
     {"panel", Panel, kPanelWidth, kPanelHeight, kInBands},
-    {"panel/dark", PanelDark, kVeilWidth, kVeilHeight, kInBands},
+    {"panel/dark", PanelDark, kVeilWidth, kVeilHeight, kInBands, !kSolid, kSampledToSize},
     {"button", ButtonUp, kButtonWidth, kButtonHeight},
     {"button/pressed", ButtonPressed, kButtonWidth, kButtonHeight},
     {"button/disabled", ButtonDisabled, kButtonWidth, kButtonHeight},

@@ -1,6 +1,7 @@
 // The two music loops: a calm lyre tune for the menus and a driving one for battles. Every note
 // that rings past the end of a loop carries on at its start, so the loops join seamlessly.
 #include <algorithm>
+#include <utility>
 
 #include "platform/art/sound/Sounds.h"
 #include "platform/art/sound/Synth.h"
@@ -89,16 +90,16 @@ void Hat(Song& song, float at, float gain) {
 void Echo(Sound& out, float seconds, float feedback, float mix) {
   const size_t d = size_t(seconds * out.rate), n = out.s.size();
   std::vector<float> line(d, 0);
-  std::vector<float> wet(n);
+  // The first round only fills the line; on the second each sample is read for the last time
+  // before its echo is added, so the echo goes straight into the loop.
   for (int pass = 0; pass < 2; ++pass) {
     for (size_t i = 0; i < n; ++i) {
       const size_t k = (pass * n + i) % d;
       const float y = line[k];
       line[k] = out.s[i] + y * feedback;
-      wet[i] = y;
+      if (pass == 1) out.s[i] += y * mix;
     }
   }
-  for (size_t i = 0; i < n; ++i) out.s[i] += wet[i] * mix;
 }
 
 Clip MenuSound() {
@@ -123,7 +124,7 @@ Clip MenuSound() {
                          {13, 0.5f, 74}, {13.5f, 0.5f, 72}, {14, 1, 71},      {15, 1, 68}};
   for (const Note& n : melody) Flute(song, n, 0.16f);
   Echo(song.out, song.beat * 0.75f, 0.35f, 0.3f);
-  return Finish(song.out);
+  return Finish(std::move(song.out));
 }
 
 Clip FightSound() {
@@ -160,7 +161,7 @@ Clip FightSound() {
     });
   }
   Echo(song.out, song.beat * 0.75f, 0.25f, 0.22f);
-  return Finish(song.out);
+  return Finish(std::move(song.out));
 }
 
 constexpr ClipMaker kClips[] = {{"menuSound", MenuSound}, {"fightSound", FightSound}};
