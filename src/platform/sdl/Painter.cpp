@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "platform/sdl/Damage.h"
 #include "platform/sdl/Fill.h"
+#include "platform/sdl/SizeSteps.h"
 
 namespace sdl {
 
@@ -33,6 +34,9 @@ constexpr unsigned kMakingThreads = 8;
 constexpr int kBandPixels = 1 << 15;
 // New copies of this many pixels or more in one frame are made on the picture threads.
 constexpr long kParallelCopyPixels = 1 << 17;
+// Bytes of copies at stepped sizes kept although the last frame did not show them: the sizes a
+// burst's sparks pass through, for the next burst.
+constexpr size_t kSteppedSpareBytes = size_t{1} << 20;
 // Bytes of pictures' own pixels kept although only copies at other sizes are drawn.
 constexpr size_t kSpareBytes = size_t{4} << 20;
 // Pixels made at once after which the heaps' free room goes back to the system.
@@ -99,6 +103,7 @@ Painter::Painter(SDL_Renderer* renderer, engine::Log* log, SurfaceSource softwar
 }
 
 Painter::~Painter() {
+  LetGoOfUnder();
   for (auto* cache : {&pictures_, &texts_, &sized_})
     for (auto& [key, image] : *cache) {
       if (image.texture) SDL_DestroyTexture(image.texture);
@@ -124,8 +129,61 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   MakeMissingCopies();
   bounds_.assign(shownFrom_, SDL_Rect{0, 0, 0, 0});
   for (size_t i = shownFrom_; i < frame.commands.size(); ++i) bounds_.push_back(Bounds(frame.commands[i], view));
-  SDL_Rect covered = FindHidden(frame, view);
+  SDL_Rect covered = FindHidden(frame, view, frame.commands.size(), hidden_);
   std::optional<std::vector<SDL_Rect>> parts = Changed(frame, view);
+  const size_t overlay = FirstOverlay(frame, view);
+  const size_t fading = parts ? 0 : FadingOverlay(frame, overlay);
+  if (!fading) LetGoOfUnder();
+  if (!fading || !PaintOverUnder(frame, view, fading, Tint(frame.background)))
+    PaintParts(frame, view, std::move(parts), covered);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (direct_) {
+    if (!last_) last_ = Shown{};
+    last_->surface = direct_;
+    last_->width = direct_->w;
+    last_->height = direct_->h;
+    last_->view = view;
+    last_->frame = frame;
+    last_->bounds = bounds_;
+    last_->hidden = hidden_;
+    last_->overlay = overlay;
+  }
+  direct_ = nullptr;
+  frame_ = nullptr;
+  text_.FinishOpening();
+  ForgetUnused(texts_, kKeptTexts);
+  ForgetUnusedCopies();
+}
+
+void Painter::ForgetUnusedCopies() {
+  // A big copy at a size the last frame did not show is made again if that size comes back; of
+  // the stepped sizes a few are kept, the most recently shown first.
+  std::vector<std::pair<uint64_t, std::string>> spare;
+  std::erase_if(sized_, [&](const auto& entry) {
+    const Image& image = entry.second;
+    if (image.lastUsed == paints_) return false;
+    if (std::max(image.width, image.height) <= kLargestStepped) {
+      spare.emplace_back(image.lastUsed, entry.first);
+      return false;
+    }
+    if (image.texture) SDL_DestroyTexture(image.texture);
+    if (image.surface) SDL_FreeSurface(image.surface);
+    return true;
+  });
+  std::sort(spare.begin(), spare.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  size_t bytes = 0;
+  for (const auto& [used, key] : spare) {
+    auto it = sized_.find(key);
+    bytes += static_cast<size_t>(it->second.width) * static_cast<size_t>(it->second.height) * 4;
+    if (bytes <= kSteppedSpareBytes) continue;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (it->second.surface) SDL_FreeSurface(it->second.surface);
+    sized_.erase(it);
+  }
+}
+
+void Painter::PaintParts(const engine::DrawList& frame, const Viewport& view,
+                         std::optional<std::vector<SDL_Rect>> parts, const SDL_Rect& covered) {
   if (!parts) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
@@ -148,35 +206,21 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
     clip_ = part;
     SDL_RenderSetClipRect(renderer_, &clip_);
     if (!covers) FillBackground(Tint(frame.background), covered);
-    for (command_ = 0; command_ < frame.commands.size(); ++command_) {
-      if (!SDL_HasIntersection(&bounds_[command_], &clip_)) continue;
-      const auto& cmd = frame.commands[command_];
-      if (cmd.kind == engine::DrawCommand::Kind::Text)
-        DrawText(cmd, view);
-      else if (cmd.kind == engine::DrawCommand::Kind::Ring)
-        DrawRing(cmd, view);
-      else
-        DrawPicture(cmd, view);
-    }
+    DrawCommands(frame, view, 0, frame.commands.size());
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  if (direct_) {
-    if (!last_) last_ = Shown{};
-    last_->surface = direct_;
-    last_->width = direct_->w;
-    last_->height = direct_->h;
-    last_->view = view;
-    last_->frame = frame;
-    last_->bounds = bounds_;
-    last_->hidden = hidden_;
+}
+
+void Painter::DrawCommands(const engine::DrawList& frame, const Viewport& view, size_t from, size_t end) {
+  for (command_ = from; command_ < end; ++command_) {
+    if (!SDL_HasIntersection(&bounds_[command_], &clip_)) continue;
+    const auto& cmd = frame.commands[command_];
+    if (cmd.kind == engine::DrawCommand::Kind::Text)
+      DrawText(cmd, view);
+    else if (cmd.kind == engine::DrawCommand::Kind::Ring)
+      DrawRing(cmd, view);
+    else
+      DrawPicture(cmd, view);
   }
-  direct_ = nullptr;
-  frame_ = nullptr;
-  text_.FinishOpening();
-  ForgetUnused(texts_, kKeptTexts);
-  // A copy at a size the last frame did not show is made again if that size comes back: sizes
-  // passed through in a pulse or a fall would otherwise pile up.
-  ForgetUnused(sized_, 0);
 }
 
 std::optional<std::vector<SDL_Rect>> Painter::Changed(const engine::DrawList& frame, const Viewport& view) const {
@@ -205,14 +249,27 @@ SDL_Rect Painter::Bounds(const engine::DrawCommand& cmd, const Viewport& view) {
   // Smooth scaling may reach a pixel past the rectangle's edge.
   constexpr int kMargin = 2;
   int x = static_cast<int>(std::floor(left)) - kMargin, y = static_cast<int>(std::floor(top)) - kMargin;
-  return {x, y, static_cast<int>(std::ceil(right)) + kMargin - x, static_cast<int>(std::ceil(bottom)) + kMargin - y};
+  SDL_Rect bounds{x, y, static_cast<int>(std::ceil(right)) + kMargin - x,
+                  static_cast<int>(std::ceil(bottom)) + kMargin - y};
+  if (cmd.kind == engine::DrawCommand::Kind::Picture) {
+    const SDL_Rect drawn = Drawn(cmd, view);
+    SDL_UnionRect(&bounds, &drawn, &bounds);
+  }
+  return bounds;
+}
+
+SDL_Rect Painter::Drawn(const engine::DrawCommand& cmd, const Viewport& view) const {
+  const SDL_Rect whole = Whole(ToSdl(view.ToOutput(cmd.dest)));
+  if (!direct_ || !FromSizedCopy(cmd) || cmd.picture.empty()) return whole;
+  const PictureExtent own = PictureSize(cmd.picture);
+  return SteppedSize(whole, own.width, own.height);
 }
 
 void Painter::Touch(const engine::DrawCommand& cmd, const Viewport& view) {
   if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty()) return;
   Image& image = PictureImage(cmd.picture);
   image.lastUsed = paints_;
-  SDL_Rect dest = Whole(ToSdl(view.ToOutput(cmd.dest)));
+  SDL_Rect dest = Drawn(cmd, view);
   if (!FromSizedCopy(cmd) || !direct_ || (dest.w == image.width && dest.h == image.height)) {
     image.lastWhole = paints_;
     return;
@@ -366,7 +423,7 @@ void Painter::MakeMissing(size_t from) {
       job.size = size;
       job.inBands = inBands;
     }
-    SDL_Rect whole = Whole(ToSdl(view_.ToOutput(cmd.dest)));
+    SDL_Rect whole = Drawn(cmd, view_);
     std::pair<int, int> drawn{whole.w, whole.h};
     auto& sizes = jobs[found->second].sizes;
     if (direct_ && FromSizedCopy(cmd) && whole.w > 0 && whole.h > 0 && drawn != std::pair{size.width, size.height} &&
@@ -521,7 +578,7 @@ void Painter::MakeMissingCopies() {
     auto picture = pictures_.find(cmd.picture);
     if (picture == pictures_.end()) continue;
     Image& full = picture->second;
-    const SDL_Rect whole = Whole(ToSdl(view_.ToOutput(cmd.dest)));
+    const SDL_Rect whole = Drawn(cmd, view_);
     if (whole.w <= 0 || whole.h <= 0 || (whole.w == full.width && whole.h == full.height) || full.texture) continue;
     std::string key = SizedKey(cmd.picture, whole.w, whole.h);
     if (sized_.count(key) || !listed.insert(key).second) continue;
@@ -571,19 +628,20 @@ void Painter::FillBackground(SDL_Color colour, const SDL_Rect& covered) {
   queued_ = true;
 }
 
-SDL_Rect Painter::FindHidden(const engine::DrawList& frame, const Viewport& view) {
-  hidden_.assign(frame.commands.size(), SDL_Rect{0, 0, 0, 0});
+SDL_Rect Painter::FindHidden(const engine::DrawList& frame, const Viewport& view, size_t end,
+                             std::vector<SDL_Rect>& hidden) {
+  hidden.assign(end, SDL_Rect{0, 0, 0, 0});
   SDL_Rect largest{0, 0, 0, 0};
   if (!direct_) return largest;
-  for (size_t i = frame.commands.size(); i-- > 0;) {
-    hidden_[i] = largest;
+  for (size_t i = end; i-- > 0;) {
+    hidden[i] = largest;
     const engine::DrawCommand& cmd = frame.commands[i];
     if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty() || cmd.rotation != 0 || cmd.flipX ||
         (cmd.fill != engine::FillMethod::None && cmd.fillAmount < 1))
       continue;
     SDL_Color tint = Tint(cmd.color);
     if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) continue;
-    SDL_Rect whole = Whole(ToSdl(view.ToOutput(cmd.dest)));
+    SDL_Rect whole = Drawn(cmd, view);
     auto full = pictures_.find(cmd.picture);
     if (full == pictures_.end()) continue;
     const Image* shown = &full->second;
@@ -649,7 +707,7 @@ void Painter::DrawPicture(const engine::DrawCommand& cmd, const Viewport& view) 
   bool upright = angle == 0 && flip == SDL_FLIP_NONE;
   image.lastUsed = paints_;
   if (FromSizedCopy(cmd) && direct_) {
-    SDL_Rect whole = Whole(dest);
+    SDL_Rect whole = Drawn(cmd, view);
     bool ownSize = whole.w == image.width && whole.h == image.height;
     Image* shown =
         ownSize ? (Pixels(cmd.picture, image) ? &image : nullptr) : SizedCopy(cmd.picture, image, whole.w, whole.h);
