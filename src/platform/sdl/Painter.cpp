@@ -103,7 +103,6 @@ Painter::Painter(SDL_Renderer* renderer, engine::Log* log, SurfaceSource softwar
 }
 
 Painter::~Painter() {
-  LetGoOfUnder();
   for (auto* cache : {&pictures_, &texts_, &sized_})
     for (auto& [key, image] : *cache) {
       if (image.texture) SDL_DestroyTexture(image.texture);
@@ -129,13 +128,41 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   MakeMissingCopies();
   bounds_.assign(shownFrom_, SDL_Rect{0, 0, 0, 0});
   for (size_t i = shownFrom_; i < frame.commands.size(); ++i) bounds_.push_back(Bounds(frame.commands[i], view));
-  SDL_Rect covered = FindHidden(frame, view, frame.commands.size(), hidden_);
+  SDL_Rect covered = FindHidden(frame, view);
   std::optional<std::vector<SDL_Rect>> parts = Changed(frame, view);
-  const size_t overlay = FirstOverlay(frame, view);
-  const size_t fading = parts ? 0 : FadingOverlay(frame, overlay);
-  if (!fading) LetGoOfUnder();
-  if (!fading || !PaintOverUnder(frame, view, fading, Tint(frame.background)))
-    PaintParts(frame, view, std::move(parts), covered);
+  if (!parts) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (screen_.x > 0 || screen_.y > 0 || screen_.w < outW || screen_.h < outH) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the bars
+      SDL_RenderClear(renderer_);
+      queued_ = true;
+    }
+    parts.emplace(1, screen_);
+  }
+  // What no part meets is not drawn; its pictures are marked as used before any is drawn, so
+  // that making a copy for another does not let their pixels go.
+  for (command_ = shownFrom_; command_ < frame.commands.size(); ++command_)
+    if (std::none_of(parts->begin(), parts->end(),
+                     [&](const SDL_Rect& part) { return SDL_HasIntersection(&bounds_[command_], &part); }))
+      Touch(frame.commands[command_], view);
+  const bool covers = CoversScreen(frame, view);
+  for (const SDL_Rect& part : *parts) {
+    // Nothing spills into the letterbox bars, nor out of the part.
+    clip_ = part;
+    SDL_RenderSetClipRect(renderer_, &clip_);
+    if (!covers) FillBackground(Tint(frame.background), covered);
+    for (command_ = 0; command_ < frame.commands.size(); ++command_) {
+      if (!SDL_HasIntersection(&bounds_[command_], &clip_)) continue;
+      const auto& cmd = frame.commands[command_];
+      if (cmd.kind == engine::DrawCommand::Kind::Text)
+        DrawText(cmd, view);
+      else if (cmd.kind == engine::DrawCommand::Kind::Ring)
+        DrawRing(cmd, view);
+      else
+        DrawPicture(cmd, view);
+    }
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (direct_) {
     if (!last_) last_ = Shown{};
@@ -146,7 +173,6 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
     last_->frame = frame;
     last_->bounds = bounds_;
     last_->hidden = hidden_;
-    last_->overlay = overlay;
   }
   direct_ = nullptr;
   frame_ = nullptr;
@@ -179,47 +205,6 @@ void Painter::ForgetUnusedCopies() {
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     if (it->second.surface) SDL_FreeSurface(it->second.surface);
     sized_.erase(it);
-  }
-}
-
-void Painter::PaintParts(const engine::DrawList& frame, const Viewport& view,
-                         std::optional<std::vector<SDL_Rect>> parts, const SDL_Rect& covered) {
-  if (!parts) {
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    if (screen_.x > 0 || screen_.y > 0 || screen_.w < outW || screen_.h < outH) {
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the bars
-      SDL_RenderClear(renderer_);
-      queued_ = true;
-    }
-    parts.emplace(1, screen_);
-  }
-  // What no part meets is not drawn; its pictures are marked as used before any is drawn, so
-  // that making a copy for another does not let their pixels go.
-  for (command_ = shownFrom_; command_ < frame.commands.size(); ++command_)
-    if (std::none_of(parts->begin(), parts->end(),
-                     [&](const SDL_Rect& part) { return SDL_HasIntersection(&bounds_[command_], &part); }))
-      Touch(frame.commands[command_], view);
-  const bool covers = CoversScreen(frame, view);
-  for (const SDL_Rect& part : *parts) {
-    // Nothing spills into the letterbox bars, nor out of the part.
-    clip_ = part;
-    SDL_RenderSetClipRect(renderer_, &clip_);
-    if (!covers) FillBackground(Tint(frame.background), covered);
-    DrawCommands(frame, view, 0, frame.commands.size());
-  }
-}
-
-void Painter::DrawCommands(const engine::DrawList& frame, const Viewport& view, size_t from, size_t end) {
-  for (command_ = from; command_ < end; ++command_) {
-    if (!SDL_HasIntersection(&bounds_[command_], &clip_)) continue;
-    const auto& cmd = frame.commands[command_];
-    if (cmd.kind == engine::DrawCommand::Kind::Text)
-      DrawText(cmd, view);
-    else if (cmd.kind == engine::DrawCommand::Kind::Ring)
-      DrawRing(cmd, view);
-    else
-      DrawPicture(cmd, view);
   }
 }
 
@@ -628,13 +613,12 @@ void Painter::FillBackground(SDL_Color colour, const SDL_Rect& covered) {
   queued_ = true;
 }
 
-SDL_Rect Painter::FindHidden(const engine::DrawList& frame, const Viewport& view, size_t end,
-                             std::vector<SDL_Rect>& hidden) {
-  hidden.assign(end, SDL_Rect{0, 0, 0, 0});
+SDL_Rect Painter::FindHidden(const engine::DrawList& frame, const Viewport& view) {
+  hidden_.assign(frame.commands.size(), SDL_Rect{0, 0, 0, 0});
   SDL_Rect largest{0, 0, 0, 0};
   if (!direct_) return largest;
-  for (size_t i = end; i-- > 0;) {
-    hidden[i] = largest;
+  for (size_t i = frame.commands.size(); i-- > 0;) {
+    hidden_[i] = largest;
     const engine::DrawCommand& cmd = frame.commands[i];
     if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty() || cmd.rotation != 0 || cmd.flipX ||
         (cmd.fill != engine::FillMethod::None && cmd.fillAmount < 1))

@@ -117,10 +117,9 @@ class Painter {
   bool Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint);
   // The same for a radial fill of `amount`, row by row.
   bool BlitRadial(const Image& image, const SDL_Rect& dest, float amount, SDL_Color tint);
-  // For each command of the frame before `end`, the largest part of the screen that a later one
-  // before `end` covers with solid pixels (from the copies the last paints made), into `hidden`;
-  // returns the largest of them.
-  SDL_Rect FindHidden(const engine::DrawList& frame, const Viewport& view, size_t end, std::vector<SDL_Rect>& hidden);
+  // For each command of the frame, the largest part of the screen that a later one covers with
+  // solid pixels (from the copies the last paints made); returns the largest of the frame.
+  SDL_Rect FindHidden(const engine::DrawList& frame, const Viewport& view);
   // The screen in the background colour, but for the part a solid picture covers.
   void FillBackground(SDL_Color colour, const SDL_Rect& covered);
   std::string SizedKey(const std::string& name, int width, int height) const;
@@ -135,20 +134,6 @@ class Painter {
   // Marks what the command draws with as used in this paint, as drawing it would, for a command
   // outside every part that is painted.
   void Touch(const engine::DrawCommand& cmd, const Viewport& view);
-  // Paints the parts (none for the whole screen), `covered` by a solid picture.
-  void PaintParts(const engine::DrawList& frame, const Viewport& view, std::optional<std::vector<SDL_Rect>> parts,
-                  const SDL_Rect& covered);
-  // Draws the commands [from, end) of the frame that meet the part being painted.
-  void DrawCommands(const engine::DrawList& frame, const Viewport& view, size_t from, size_t end);
-  // The first command over the first shown that is a picture across the whole screen (a veil),
-  // or 0 when there is none.
-  size_t FirstOverlay(const engine::DrawList& frame, const Viewport& view) const;
-  // The frame's veil when it is the last frame's with only its colour changed (a fade), or 0.
-  size_t FadingOverlay(const engine::DrawList& frame, size_t overlay) const;
-  // Paints the frame from the kept picture of what lies beneath its fading veil, bringing that
-  // picture up to date where it changed; false when it cannot be kept.
-  bool PaintOverUnder(const engine::DrawList& frame, const Viewport& view, size_t overlay, SDL_Color background);
-  void LetGoOfUnder();
   void DrawPicture(const engine::DrawCommand& cmd, const Viewport& view);
   void DrawRadial(SDL_Texture* texture, const engine::DrawCommand& cmd, const SDL_FRect& dest, SDL_Color tint);
   void DrawText(const engine::DrawCommand& cmd, const Viewport& view);
@@ -186,19 +171,8 @@ class Painter {
     engine::DrawList frame;
     std::vector<SDL_Rect> bounds;
     std::vector<SDL_Rect> hidden;
-    size_t overlay = 0;  // FirstOverlay
   };
   std::optional<Shown> last_;
-  // While a veil over the whole screen fades, the picture of the commands beneath it, as the
-  // last paint left them (`overlay` its command then, `hidden` as FindHidden found beneath it):
-  // each frame of the fade blends the veil and what lies over it onto a copy of this picture
-  // instead of painting the scene again.
-  struct Under {
-    SDL_Surface* pixels = nullptr;
-    size_t overlay = 0;
-    std::vector<SDL_Rect> hidden;
-  };
-  Under under_;
 };
 
 }  // namespace sdl
