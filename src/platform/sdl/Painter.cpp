@@ -34,9 +34,6 @@ constexpr unsigned kMakingThreads = 8;
 constexpr int kBandPixels = 1 << 15;
 // New copies of this many pixels or more in one frame are made on the picture threads.
 constexpr long kParallelCopyPixels = 1 << 17;
-// Bytes of copies at stepped sizes kept although the last frame did not show them: the sizes a
-// burst's sparks pass through, for the next burst.
-constexpr size_t kSteppedSpareBytes = size_t{1} << 20;
 // Bytes of pictures' own pixels kept although only copies at other sizes are drawn.
 constexpr size_t kSpareBytes = size_t{4} << 20;
 // Pixels made at once after which the heaps' free room goes back to the system.
@@ -178,34 +175,9 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   frame_ = nullptr;
   text_.FinishOpening();
   ForgetUnused(texts_, kKeptTexts);
-  ForgetUnusedCopies();
-}
-
-void Painter::ForgetUnusedCopies() {
-  // A big copy at a size the last frame did not show is made again if that size comes back; of
-  // the stepped sizes a few are kept, the most recently shown first.
-  std::vector<std::pair<uint64_t, std::string>> spare;
-  std::erase_if(sized_, [&](const auto& entry) {
-    const Image& image = entry.second;
-    if (image.lastUsed == paints_) return false;
-    if (std::max(image.width, image.height) <= kLargestStepped) {
-      spare.emplace_back(image.lastUsed, entry.first);
-      return false;
-    }
-    if (image.texture) SDL_DestroyTexture(image.texture);
-    if (image.surface) SDL_FreeSurface(image.surface);
-    return true;
-  });
-  std::sort(spare.begin(), spare.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  size_t bytes = 0;
-  for (const auto& [used, key] : spare) {
-    auto it = sized_.find(key);
-    bytes += static_cast<size_t>(it->second.width) * static_cast<size_t>(it->second.height) * 4;
-    if (bytes <= kSteppedSpareBytes) continue;
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-    if (it->second.surface) SDL_FreeSurface(it->second.surface);
-    sized_.erase(it);
-  }
+  // A copy at a size the last frame did not show is made again if that size comes back: sizes
+  // passed through in a pulse or a fall would otherwise pile up, and the heap round them grow.
+  ForgetUnused(sized_, 0);
 }
 
 std::optional<std::vector<SDL_Rect>> Painter::Changed(const engine::DrawList& frame, const Viewport& view) const {

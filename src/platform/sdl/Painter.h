@@ -26,9 +26,10 @@ namespace sdl {
 // see-through pixels, and draws the upright ones, whole or filled radially, straight onto the
 // surface the renderer draws into: clear pixels are skipped, solid runs copied, the rest blended
 // several at a time.
-// A picture only ever shown at other sizes keeps just those copies once its own pixels pass a
-// budget; they are made again if needed. Straight onto a surface, a paint repaints only the parts
-// where the frame differs from the last one painted there.
+// A sprite that grows or shrinks is drawn from copies at a few stepped sizes (SizeSteps.h), so
+// that several of its frames share one. A picture only ever shown at other sizes
+// keeps just those copies once its own pixels pass a budget; they are made again if needed. Straight onto a surface, a
+// paint repaints only the parts where the frame differs from the last one painted there.
 class Painter {
  public:
   // For a software renderer: the surface it draws into (looked up at each paint, as a window's
@@ -139,8 +140,6 @@ class Painter {
   void DrawText(const engine::DrawCommand& cmd, const Viewport& view);
   void DrawRing(const engine::DrawCommand& cmd, const Viewport& view);
   void ForgetUnused(std::unordered_map<std::string, Image>& cache, size_t kept);
-  // Lets go of the copies the last paint did not draw, but for the smaller ones within a budget.
-  void ForgetUnusedCopies();
 
   SDL_Renderer* renderer_;
   TextRenderer text_;

@@ -7,6 +7,8 @@ namespace sdl {
 namespace {
 // Up to this side every size is drawn as asked: such copies are cheap to make.
 constexpr int kSmallestStepped = 24;
+// Above this side (panels, backdrops), too: a step would show as a jolt.
+constexpr int kLargestStepped = 256;
 
 int Step(int side) { return side <= 64 ? 2 : side <= 128 ? 4 : 8; }
 

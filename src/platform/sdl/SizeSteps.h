@@ -7,11 +7,8 @@ namespace sdl {
 // Sprites that grow or shrink (a burst's sparks, a piece that pops) pass through a new size every
 // frame, and a copy of the picture at each would be made for one frame only. Drawn from copies,
 // such a sprite is drawn at the nearest of a few sizes instead, about its own centre: a step of a
-// few pixels, under 4 % of its size, so that the copies made for one burst serve the next.
+// few pixels, at most 4 % of its size, so that a copy serves the frames until it grows past it.
 // Pictures at their own size, small ones and big ones (panels, backdrops) keep the size asked.
 SDL_Rect SteppedSize(const SDL_Rect& drawn, int ownWidth, int ownHeight);
-
-// The largest side of a sprite that is drawn at stepped sizes.
-constexpr int kLargestStepped = 256;
 
 }  // namespace sdl
