@@ -395,6 +395,10 @@ TEST(Painter, RepaintingOnlyTheChangedPartsMatchesAWholePaint) {
       {"the veil fades", [](auto& c) { c[5].color.a = 0.3f; }},
       {"the bar fills", [](auto& c) { c[6].fillAmount = 0.8f; }},
       {"the ring moves", [](auto& c) { c[8].dest.x += 100; }},
+      {"a piece grows as it pops",
+       [](auto& c) {
+         c[3].dest = {295, 295, 91, 91};
+       }},
       {"the backdrop goes", [](auto& c) { c.erase(c.begin()); }},
       {"everything moves",
        [](auto& c) {
@@ -541,6 +545,54 @@ TEST(Painter, WhatASolidBackdropHidesIsNeitherMadeNorKept) {
       through.Paint(Frame({hub, under, partial, over}));
       EXPECT_TRUE(through.Keeps("background/main"));
       EXPECT_TRUE(through.Keeps("piece/sword"));
+    }
+  }
+}
+
+// While a veil over the whole screen fades, the scene beneath it is kept as one picture; the
+// scene may still change beneath it, and what lies over the veil may move. Each frame is the
+// picture a fresh painter draws.
+TEST(Painter, AFadingVeilOverAChangingSceneLooksAsAFreshPaint) {
+  auto picture = [](const char* name, engine::Rect dest, float alpha = 1) {
+    engine::DrawCommand cmd;
+    cmd.picture = name;
+    cmd.dest = dest;
+    cmd.color.a = alpha;
+    return cmd;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<engine::DrawCommand>&, int)> step;
+  };
+  const Case cases[] = {
+      {"only the veil fades", [](auto&, int) {}},
+      {"a piece falls beneath it", [](auto& c, int k) { c[1].dest.y += 9.f * static_cast<float>(k); }},
+      {"a piece goes beneath it",
+       [](auto& c, int k) {
+         if (k >= 2) c.erase(c.begin() + 2);
+       }},
+      {"the solid box over it moves off what it hid",
+       [](auto& c, int k) { c[c.size() - 2].dest.x += 40.f * static_cast<float>(k); }},
+      {"the box over it grows", [](auto& c, int k) { c[c.size() - 2].dest.w += 12.f * static_cast<float>(k); }},
+  };
+  for (auto [w, h] : {std::pair{720, 1280}, std::pair{500, 1000}}) {
+    const sdl::Viewport view = sdl::Viewport::Fit(w, h);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(w) + " x " + std::to_string(h));
+      Canvas again(w, h);
+      for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        std::vector<engine::DrawCommand> commands{
+            picture("background/main", {0, 0, 720, 1280}), picture("piece/sword", {100, 300, 80, 80}),
+            picture("piece/shield", {300, 300, 80, 80}),   picture("panel/dark", {0, 0, 720, 1280}, 0.1f * k),
+            picture("white", {200, 400, 200, 200}),        picture("panel/dark", {0, 0, 720, 1280}, 0.5f)};
+        c.step(commands, k);
+        const engine::DrawList frame = Frame(commands);
+        again.Paint(frame, view);
+        Canvas fresh(w, h);
+        fresh.Paint(frame, view);
+        ASSERT_EQ(again.FirstDifference(fresh), -1);
+      }
     }
   }
 }

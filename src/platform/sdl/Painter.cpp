@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "platform/sdl/Damage.h"
 #include "platform/sdl/Fill.h"
+#include "platform/sdl/SizeSteps.h"
 
 namespace sdl {
 
@@ -176,7 +177,7 @@ void Painter::Paint(const engine::DrawList& frame, const Viewport& view) {
   text_.FinishOpening();
   ForgetUnused(texts_, kKeptTextBytes);
   // A copy at a size the last frame did not show is made again if that size comes back: sizes
-  // passed through in a pulse or a fall would otherwise pile up.
+  // passed through in a pulse or a fall would otherwise pile up, and the heap round them grow.
   ForgetUnused(sized_, 0);
 }
 
@@ -206,14 +207,27 @@ SDL_Rect Painter::Bounds(const engine::DrawCommand& cmd, const Viewport& view) {
   // Smooth scaling may reach a pixel past the rectangle's edge.
   constexpr int kMargin = 2;
   int x = static_cast<int>(std::floor(left)) - kMargin, y = static_cast<int>(std::floor(top)) - kMargin;
-  return {x, y, static_cast<int>(std::ceil(right)) + kMargin - x, static_cast<int>(std::ceil(bottom)) + kMargin - y};
+  SDL_Rect bounds{x, y, static_cast<int>(std::ceil(right)) + kMargin - x,
+                  static_cast<int>(std::ceil(bottom)) + kMargin - y};
+  if (cmd.kind == engine::DrawCommand::Kind::Picture) {
+    const SDL_Rect drawn = Drawn(cmd, view);
+    SDL_UnionRect(&bounds, &drawn, &bounds);
+  }
+  return bounds;
+}
+
+SDL_Rect Painter::Drawn(const engine::DrawCommand& cmd, const Viewport& view) const {
+  const SDL_Rect whole = Whole(ToSdl(view.ToOutput(cmd.dest)));
+  if (!direct_ || !FromSizedCopy(cmd) || cmd.picture.empty()) return whole;
+  const PictureExtent own = PictureSize(cmd.picture);
+  return SteppedSize(whole, own.width, own.height);
 }
 
 void Painter::Touch(const engine::DrawCommand& cmd, const Viewport& view) {
   if (cmd.kind != engine::DrawCommand::Kind::Picture || cmd.picture.empty()) return;
   Image& image = PictureImage(cmd.picture);
   image.lastUsed = paints_;
-  SDL_Rect dest = Whole(ToSdl(view.ToOutput(cmd.dest)));
+  SDL_Rect dest = Drawn(cmd, view);
   if (!FromSizedCopy(cmd) || !direct_ || (dest.w == image.width && dest.h == image.height) ||
       Samples(cmd.picture, image.width, image.height, dest)) {
     image.lastWhole = paints_;
@@ -368,7 +382,7 @@ void Painter::MakeMissing(size_t from) {
       job.size = size;
       job.inBands = inBands;
     }
-    SDL_Rect whole = Whole(ToSdl(view_.ToOutput(cmd.dest)));
+    SDL_Rect whole = Drawn(cmd, view_);
     std::pair<int, int> drawn{whole.w, whole.h};
     auto& sizes = jobs[found->second].sizes;
     if (direct_ && FromSizedCopy(cmd) && whole.w > 0 && whole.h > 0 && drawn != std::pair{size.width, size.height} &&
@@ -524,7 +538,7 @@ void Painter::MakeMissingCopies() {
     auto picture = pictures_.find(cmd.picture);
     if (picture == pictures_.end()) continue;
     Image& full = picture->second;
-    const SDL_Rect whole = Whole(ToSdl(view_.ToOutput(cmd.dest)));
+    const SDL_Rect whole = Drawn(cmd, view_);
     if (whole.w <= 0 || whole.h <= 0 || (whole.w == full.width && whole.h == full.height) || full.texture ||
         Samples(cmd.picture, full.width, full.height, whole))
       continue;
@@ -588,7 +602,7 @@ SDL_Rect Painter::FindHidden(const engine::DrawList& frame, const Viewport& view
       continue;
     SDL_Color tint = Tint(cmd.color);
     if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) continue;
-    SDL_Rect whole = Whole(ToSdl(view.ToOutput(cmd.dest)));
+    SDL_Rect whole = Drawn(cmd, view);
     auto full = pictures_.find(cmd.picture);
     if (full == pictures_.end()) continue;
     const Image* shown = &full->second;
@@ -688,7 +702,7 @@ void Painter::DrawPicture(const engine::DrawCommand& cmd, const Viewport& view) 
   bool upright = angle == 0 && flip == SDL_FLIP_NONE;
   image.lastUsed = paints_;
   if (FromSizedCopy(cmd) && direct_) {
-    SDL_Rect whole = Whole(dest);
+    SDL_Rect whole = Drawn(cmd, view);
     bool ownSize = whole.w == image.width && whole.h == image.height;
     if (amount >= 1 && Samples(cmd.picture, image.width, image.height, whole)) {
       image.lastWhole = paints_;

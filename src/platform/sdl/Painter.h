@@ -26,9 +26,10 @@ namespace sdl {
 // see-through pixels, and draws the upright ones, whole or filled radially, straight onto the
 // surface the renderer draws into: clear pixels are skipped, solid runs copied, the rest blended
 // several at a time.
-// A picture only ever shown at other sizes keeps just those copies once its own pixels pass a
-// budget; they are made again if needed. Straight onto a surface, a paint repaints only the parts
-// where the frame differs from the last one painted there.
+// A sprite that grows or shrinks is drawn from copies at a few stepped sizes (SizeSteps.h), so
+// that several of its frames share one. A picture only ever shown at other sizes
+// keeps just those copies once its own pixels pass a budget; they are made again if needed. Straight onto a surface, a
+// paint repaints only the parts where the frame differs from the last one painted there.
 class Painter {
  public:
   // For a software renderer: the surface it draws into (looked up at each paint, as a window's
@@ -130,6 +131,8 @@ class Painter {
   std::string SizedKey(const std::string& name, int width, int height) const;
   // The output pixels a command may touch.
   SDL_Rect Bounds(const engine::DrawCommand& cmd, const Viewport& view);
+  // Where a picture is drawn, in whole pixels: drawn from a copy, at a stepped size.
+  SDL_Rect Drawn(const engine::DrawCommand& cmd, const Viewport& view) const;
   // Where the text's picture goes, and the picture (null when there is none).
   SDL_Rect TextDest(const engine::DrawCommand& cmd, const Viewport& view, Image*& image);
   // The parts of the screen to paint this time; none for the whole screen.
