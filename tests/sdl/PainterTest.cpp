@@ -185,11 +185,16 @@ TEST(Painter, TintAndAlphaColourThePicture) {
   auto faint = Square();
   faint.dest = {100, 600, 400, 400};
   faint.color = {1, 1, 1, 0.5f};
-  canvas.Paint(Frame({red, faint}));
+  auto gone = Square();
+  gone.dest = {0, 0, 720, 1280};
+  gone.color = {0, 0, 1, 0};  // faded out: draws nothing
+  canvas.Paint(Frame({red, faint, gone}));
   Rgb r = canvas.At(300, 300), f = canvas.At(300, 800);
   EXPECT_EQ(r.r, 255);
   EXPECT_EQ(r.g, 0);
+  EXPECT_EQ(r.b, 0);
   EXPECT_NEAR(f.g, 128, 3);
+  EXPECT_EQ(canvas.At(650, 50).b, 0);
 }
 
 TEST(Painter, LetterboxesTheLogicalScreenAndKeepsDrawingOutOfTheBars) {

@@ -631,6 +631,7 @@ bool Painter::ReadyToBlit(const Image& image) {
 
 bool Painter::Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint) {
   if (!ReadyToBlit(image)) return false;
+  if (tint.a == 0) return true;  // a veil or a text faded out, or not yet in
   SDL_Rect hidden{0, 0, 0, 0};
   SDL_Rect drawn{dest.x, dest.y, image.width, image.height};
   if (command_ < hidden_.size()) SDL_IntersectRect(&hidden_[command_], &drawn, &hidden);
@@ -652,6 +653,7 @@ bool Painter::Samples(const std::string& name, int width, int height, const SDL_
 
 bool Painter::BlitSampled(const Image& image, const SDL_Rect& dest, SDL_Color tint) {
   if (!ReadyToBlit(image)) return false;
+  if (tint.a == 0) return true;
   SDL_Rect hidden{0, 0, 0, 0};
   if (command_ >= hidden_.size() || !SDL_IntersectRect(&hidden_[command_], &dest, &hidden))
     hidden = {dest.x, dest.y, 0, 0};  // the parts around it are then the whole picture
