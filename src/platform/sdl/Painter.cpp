@@ -30,7 +30,7 @@ constexpr size_t kKeptTextBytes = size_t{512} << 10;
 // A picture being made holds about five times its size while it is drawn, so the pictures made
 // at once are kept to the pixels of one full-screen backdrop: more would raise the peak memory.
 constexpr long kMakingPixels = long{engine::Engine::screenWidth} * engine::Engine::screenHeight;
-constexpr unsigned kMakingThreads = 2;
+constexpr unsigned kMakingThreads = 8;
 // A big picture is drawn in bands of about this many pixels, one band to a thread at a time.
 constexpr int kBandPixels = 1 << 15;
 // New copies of this many pixels or more in one frame are made on the picture threads.
