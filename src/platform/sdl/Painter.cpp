@@ -30,7 +30,11 @@ constexpr size_t kKeptTextBytes = size_t{512} << 10;
 // A picture being made holds about five times its size while it is drawn, so the pictures made
 // at once are kept to the pixels of one full-screen backdrop: more would raise the peak memory.
 constexpr long kMakingPixels = long{engine::Engine::screenWidth} * engine::Engine::screenHeight;
-constexpr unsigned kMakingThreads = 8;
+// The first screen is made on eight threads, for a quick start while the program holds little
+// else; later ones, made beside all that the game then keeps, on two: each thread making
+// pictures holds a band's working memory, and eight at once raised the journey's peak by 3 MB.
+constexpr unsigned kFirstScreenThreads = 8;
+constexpr unsigned kMakingThreads = 2;
 // A big picture is drawn in bands of about this many pixels, one band to a thread at a time.
 constexpr int kBandPixels = 1 << 15;
 // New copies of this many pixels or more in one frame are made on the picture threads.
@@ -443,13 +447,14 @@ void Painter::MakeMissing(size_t from) {
   if (pixels >= kTrimPixels) GiveBackFreedMemory();
 }
 
-void Painter::OnWorkers(size_t count, const std::function<void(size_t)>& work) {
+void Painter::OnWorkers(size_t count, const std::function<void(size_t)>& work) const {
   std::atomic<size_t> next{0};
   auto take = [&] {
     for (size_t i; (i = next++) < count;) work(i);
   };
-  const size_t helpers =
-      std::min<size_t>(count, std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMakingThreads));
+  const size_t helpers = std::min<size_t>(
+      count,
+      std::clamp<size_t>(std::thread::hardware_concurrency(), 1, paints_ <= 1 ? kFirstScreenThreads : kMakingThreads));
   std::vector<std::jthread> workers;
   for (size_t i = 1; i < helpers; ++i) workers.emplace_back(take);
   take();
@@ -469,7 +474,7 @@ bool Painter::WriteRows(const Picture& rows, SDL_Surface* surface, int first) {
   return opaque;
 }
 
-SDL_Surface* Painter::MadeSurface(const std::string& name, bool& opaque) {
+SDL_Surface* Painter::MadeSurface(const std::string& name, bool& opaque) const {
   if (!MadeInBands(name)) {
     const Picture picture = MakePicture(name);
     SDL_Surface* surface = NewSurface(picture.width, picture.height);

@@ -76,11 +76,12 @@ class Painter {
   void MakeMissing(size_t from);
   // The picture made as an ARGB8888 surface (null if SDL has no memory for it), one made in bands
   // band by band on a few threads, and whether it is opaque.
-  static SDL_Surface* MadeSurface(const std::string& name, bool& opaque);
+  SDL_Surface* MadeSurface(const std::string& name, bool& opaque) const;
   // Writes the picture's rows into the surface from row `first` on; whether all were solid.
   static bool WriteRows(const Picture& rows, SDL_Surface* surface, int first);
-  // Calls work(i) for every i < count on a few threads, this one among them.
-  static void OnWorkers(size_t count, const std::function<void(size_t)>& work);
+  // Calls work(i) for every i < count on a few threads, this one among them: more for the first
+  // screen than later (kFirstScreenThreads).
+  void OnWorkers(size_t count, const std::function<void(size_t)>& work) const;
   // The picture's own pixels, made again if they were let go; false when they cannot be.
   bool Pixels(const std::string& name, Image& image);
   // Lets go of the pixels of pictures only drawn through copies at other sizes, least recently
