@@ -634,17 +634,17 @@ bool Painter::ReadyToBlit(const Image& image) {
   return true;
 }
 
+std::array<SDL_Rect, 4> Painter::UnhiddenParts(const SDL_Rect& drawn) const {
+  SDL_Rect hidden;
+  if (command_ >= hidden_.size() || !SDL_IntersectRect(&hidden_[command_], &drawn, &hidden))
+    hidden = {drawn.x, drawn.y, 0, 0};  // the parts around it are then the whole of it
+  return Around(drawn, hidden);
+}
+
 bool Painter::Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint) {
   if (!ReadyToBlit(image)) return false;
   if (tint.a == 0) return true;  // a veil or a text faded out, or not yet in
-  SDL_Rect hidden{0, 0, 0, 0};
-  SDL_Rect drawn{dest.x, dest.y, image.width, image.height};
-  if (command_ < hidden_.size()) SDL_IntersectRect(&hidden_[command_], &drawn, &hidden);
-  if (SDL_RectEmpty(&hidden)) {
-    image.spans.Draw(image.surface, direct_, dest.x, dest.y, clip_, tint);
-    return true;
-  }
-  for (const SDL_Rect& part : Around(drawn, hidden)) {
+  for (const SDL_Rect& part : UnhiddenParts({dest.x, dest.y, image.width, image.height})) {
     SDL_Rect clip;
     if (SDL_IntersectRect(&part, &clip_, &clip)) image.spans.Draw(image.surface, direct_, dest.x, dest.y, clip, tint);
   }
@@ -659,11 +659,8 @@ bool Painter::Samples(const std::string& name, int width, int height, const SDL_
 bool Painter::BlitSampled(const Image& image, const SDL_Rect& dest, SDL_Color tint) {
   if (!ReadyToBlit(image)) return false;
   if (tint.a == 0) return true;
-  SDL_Rect hidden{0, 0, 0, 0};
-  if (command_ >= hidden_.size() || !SDL_IntersectRect(&hidden_[command_], &dest, &hidden))
-    hidden = {dest.x, dest.y, 0, 0};  // the parts around it are then the whole picture
   SDL_Rect target{0, 0, direct_->w, direct_->h}, shown;
-  for (const SDL_Rect& part : Around(dest, hidden)) {
+  for (const SDL_Rect& part : UnhiddenParts(dest)) {
     SDL_Rect clip;
     if (!SDL_IntersectRect(&part, &clip_, &clip) || !SDL_IntersectRect(&clip, &target, &shown)) continue;
     sampledRow_.resize(static_cast<size_t>(shown.w));

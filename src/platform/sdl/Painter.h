@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,9 +28,10 @@ namespace sdl {
 // surface the renderer draws into: clear pixels are skipped, solid runs copied, the rest blended
 // several at a time.
 // A sprite that grows or shrinks is drawn from copies at a few stepped sizes (SizeSteps.h), so
-// that several of its frames share one. A picture only ever shown at other sizes
-// keeps just those copies once its own pixels pass a budget; they are made again if needed. Straight onto a surface, a
-// paint repaints only the parts where the frame differs from the last one painted there.
+// that several of its frames share one. A picture only ever shown at other sizes keeps just
+// those copies once its own pixels pass a budget; they are made again if needed. Straight onto a
+// surface, a paint repaints only the parts where the frame differs from the last one painted
+// there.
 class Painter {
  public:
   // For a software renderer: the surface it draws into (looked up at each paint, as a window's
@@ -114,6 +116,8 @@ class Painter {
   // Whether the picture can be written straight onto the window's surface; the renderer's queue
   // is then drawn first.
   bool ReadyToBlit(const Image& image);
+  // The parts of `drawn` that no later command hides, for the command being drawn (some empty).
+  std::array<SDL_Rect, 4> UnhiddenParts(const SDL_Rect& drawn) const;
   // Draws straight onto the software renderer's surface, leaving out what a later command hides;
   // false when this paint cannot.
   bool Blit(const Image& image, const SDL_Rect& dest, SDL_Color tint);

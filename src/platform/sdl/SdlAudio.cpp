@@ -45,7 +45,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(engine::Log& log) {
   wanted.samples = kBufferFrames;
   wanted.callback = &SdlAudio::Fill;
   // The callback's pointer is set before the device starts: it is opened paused.
-  auto audio = std::unique_ptr<SdlAudio>(new SdlAudio(0, wanted));
+  auto audio = std::unique_ptr<SdlAudio>(new SdlAudio());
   wanted.userdata = audio.get();
   SDL_AudioSpec got{};
   // The rate and the speakers may be the device's own (the mixer reads the clips to them); the
@@ -64,8 +64,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(engine::Log& log) {
   return audio;
 }
 
-SdlAudio::SdlAudio(SDL_AudioDeviceID device, const SDL_AudioSpec& spec)
-    : device_(device), rate_(spec.freq), channels_(spec.channels) {
+SdlAudio::SdlAudio() {
   voices_.resize(kFirstChannels);
   owners_.assign(kFirstChannels, nullptr);
   levels_.resize(kFirstChannels);

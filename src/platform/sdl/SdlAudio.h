@@ -54,15 +54,16 @@ class SdlAudio : public engine::AudioMixer {
     engine::AudioGroup group = engine::AudioGroup::Effects;
   };
 
-  SdlAudio(SDL_AudioDeviceID device, const SDL_AudioSpec& spec);
+  SdlAudio();
   static void Fill(void* self, Uint8* stream, int bytes);
   Sound& Load(const std::string& clip) const;
   int ChannelFor(const void* source);
   void ApplyVolume(size_t channel);
 
-  SDL_AudioDeviceID device_;
-  int rate_;
-  int channels_;
+  // Known once the device is open, before it starts.
+  SDL_AudioDeviceID device_ = 0;
+  int rate_ = 0;
+  int channels_ = 0;
   mutable std::unordered_map<std::string, Sound> sounds_;
   // The device's thread reads and moves on the voices under SDL_LockAudioDevice; everything else
   // here is the game's thread's alone.

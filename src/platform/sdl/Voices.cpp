@@ -41,12 +41,12 @@ void MixResampled(Voice& voice, std::span<int16_t> out, int channels) {
       for (int c = 0; c < channels; ++c) {
         const size_t from = static_cast<size_t>(std::min(c, voice.channels - 1));
         const int a = clip[voice.position * width + from], b = clip[next * width + from];
-        const int sample = a + static_cast<int>((static_cast<int64_t>(b - a) * voice.fraction) >> 16);
+        const int sample = a + static_cast<int>(static_cast<int64_t>(b - a) * voice.fraction / kSameRate);
         out[at + static_cast<size_t>(c)] = Added(sample, voice.volume, out[at + static_cast<size_t>(c)]);
       }
     const uint32_t moved = voice.fraction + voice.step;
-    voice.position += moved >> 16;
-    voice.fraction = moved & 0xFFFFu;
+    voice.position += moved / kSameRate;
+    voice.fraction = moved % kSameRate;
   }
   if (voice.position >= frames && voice.loop) voice.position %= frames;
 }
